@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+namespace boltreef::platform {
+
+// Monotonic millisecond clock read by tweens and time-sliced work.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double milliseconds() const = 0;
+};
+
+// A clock that moves only when told to: tests and the headless backend.
+class ManualClock : public Clock {
+public:
+    double milliseconds() const override { return now_; }
+    void advance(double milliseconds) { now_ += milliseconds; }
+    void set(double milliseconds) { now_ = milliseconds; }
+
+private:
+    double now_ = 0;
+};
+
+}  // namespace boltreef::platform

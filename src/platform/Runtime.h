@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+
+#include "platform/Clock.h"
+#include "platform/FrameTicker.h"
+#include "platform/TimerQueue.h"
+
+namespace boltreef::platform {
+
+// The platform services every layer reaches without being handed them: the
+// display's frame tick, one-shot timers and the millisecond clock. A backend
+// (desktop, web, headless) or a test installs exactly one for the program's life;
+// this is the stage-wide context a display toolkit would give, not game state.
+class Runtime {
+public:
+    explicit Runtime(Clock& clock) : clock_(&clock) {}
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The installed runtime. Throws NotInitializedError when there is none.
+    static Runtime& instance();
+    static bool isInstalled();
+
+    FrameTicker& frames() { return frames_; }
+    TimerQueue& timers() { return timers_; }
+    const Clock& clock() const { return *clock_; }
+    double now() const { return clock_->milliseconds(); }
+    int frameRate() const { return frames_.frameRate(); }
+
+    // Starts a one-shot timer of `delayMs` from now.
+    TimerQueue::TimerId startTimer(double delayMs, std::function<void()> callback) {
+        return timers_.start(now(), delayMs, std::move(callback));
+    }
+
+    // Runs the timers that are due now. Backends call it before each frame.
+    int fireDueTimers() { return timers_.fireDue(now()); }
+
+private:
+    friend class RuntimeInstallation;
+    Clock* clock_;
+    FrameTicker frames_;
+    TimerQueue timers_;
+};
+
+// Installs a runtime for as long as it lives (backends' main, test fixtures).
+class RuntimeInstallation {
+public:
+    explicit RuntimeInstallation(Runtime& runtime);
+    ~RuntimeInstallation();
+    RuntimeInstallation(const RuntimeInstallation&) = delete;
+    RuntimeInstallation& operator=(const RuntimeInstallation&) = delete;
+
+private:
+    Runtime* previous_;
+};
+
+// A complete runtime on a manual clock: tests and the headless backend step it.
+class ManualRuntime {
+public:
+    ManualRuntime() : runtime_(clock_), installation_(runtime_) {}
+
+    Runtime& runtime() { return runtime_; }
+    ManualClock& clock() { return clock_; }
+
+    // One frame: the clock moves by one frame period, due timers fire, then the
+    // frame tick is dispatched.
+    void stepFrame();
+    void stepFrames(int count) {
+        for (int i = 0; i < count; ++i) stepFrame();
+    }
+    // Moves the clock by `milliseconds` and fires the timers due by then, without frames.
+    void advanceTime(double milliseconds);
+
+private:
+    ManualClock clock_;
+    Runtime runtime_;
+    RuntimeInstallation installation_;
+};
+
+}  // namespace boltreef::platform
