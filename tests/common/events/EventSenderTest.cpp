@@ -47,7 +47,7 @@ TEST(EventSenderTest, ChangesDuringDispatchTakeEffectOnTheNextOne) {
     Callback<> first;
     first = [&] {
         log.push_back("first");
-        owner.done.removeListener(second);
+        if (owner.done.hasListener(second)) owner.done.removeListener(second);
         if (!owner.done.hasListener(late)) owner.done.addListener(late);
     };
     owner.done.addListener(first);
