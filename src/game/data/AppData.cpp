@@ -2,13 +2,20 @@
 
 #include <limits>
 
-#include "game/data/NumberText.h"
 #include "game/data/StoredObject.h"
 
 namespace boltreef::game::data {
 
 using platform::storage::StorageObject;
 using platform::storage::StorageValue;
+
+namespace {
+// "level" followed by decimal digits only: the keys levelKey makes.
+bool isLevelKey(const std::string& key) {
+    if (key.size() <= 5 || key.compare(0, 5, "level") != 0) return false;
+    return key.find_first_not_of("0123456789", 5) == std::string::npos;
+}
+}  // namespace
 
 AppData::AppData(std::string_view hostName, std::shared_ptr<platform::storage::IRecordStorage> storage)
     : config_(GameConfig::load()),
@@ -27,7 +34,7 @@ std::string AppData::checkRecord() const {
             }
         } else if (key == DEBUG_DRAW_ENABLED_KEY) {
             if (!std::holds_alternative<bool>(value)) return "\"" + key + "\" is not true or false";
-        } else if (key.rfind("level", 0) == 0 && NumberText::parseInt(key.substr(5))) {
+        } else if (isLevelKey(key)) {
             const auto* object = std::get_if<StorageObject>(&value);
             if (!object) return "\"" + key + "\" is not a level record";
             LevelInfo info;
