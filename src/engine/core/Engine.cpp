@@ -15,6 +15,7 @@ void Engine::start() {
 void Engine::stop() {
     ElementBase::dispose();
     processManager_.stop();
+    tweens_.removeAll();
     logger_.debug("disposed");
 }
 
@@ -22,6 +23,7 @@ void Engine::pause() {
     assertIsReady();
     if (paused_) return;
     processManager_.stop();
+    tweens_.pauseAll();
     paused_ = true;
     logger_.debug("paused");
     pauseEvent_.dispatch();
@@ -31,6 +33,7 @@ void Engine::resume() {
     assertIsReady();
     if (!paused_) return;
     processManager_.start();
+    tweens_.resumeAll();
     paused_ = false;
     logger_.debug("resumed");
     resumeEvent_.dispatch();

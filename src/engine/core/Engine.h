@@ -6,11 +6,13 @@
 #include "engine/core/GroupBase.h"
 #include "engine/core/NameManager.h"
 #include "engine/core/ProcessManager.h"
+#include "motion/TweenManager.h"
 
 namespace boltreef::engine::core {
 
-// Root of a running level's element tree: owns the name counters and the frame
-// loop. created -> started (ticking) <-> paused -> stopped.
+// Root of a running level's element tree: owns the name counters, the frame loop
+// and the level's own tween manager, which pauses, resumes and ends with it.
+// created -> started (ticking) <-> paused -> stopped.
 class Engine : public GroupBase {
 public:
     using EngineEvent = common::events::EventSender<Engine>;
@@ -37,6 +39,9 @@ public:
     EngineEvent& pauseEvent() { return pauseEvent_; }
     EngineEvent& resumeEvent() { return resumeEvent_; }
 
+    // Tweens of level objects: they freeze while the engine is paused and end when it stops.
+    motion::TweenManager& tweens() { return tweens_; }
+
     NameManager& nameManager() { return nameManager_; }
     ProcessManager& processManager() { return processManager_; }
 
@@ -44,6 +49,7 @@ private:
     bool paused_ = false;
     NameManager nameManager_;
     ProcessManager processManager_;
+    motion::TweenManager tweens_;
     EngineEvent pauseEvent_{*this};
     EngineEvent resumeEvent_{*this};
     common::logging::Logger logger_;
