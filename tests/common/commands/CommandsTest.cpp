@@ -35,7 +35,8 @@ TEST(CallLaterCommandTest, CancelledBeforeItFiresNeverCallsNorCompletes) {
     int calls = 0, completions = 0;
     CallLaterCommand command([&] { ++calls; });
     command.onComplete([&] { ++completions; }).execute();
-    command.cancel();
+    ICancelableCommand& cancelable = command;
+    cancelable.cancel();
     rt.advanceTime(1000);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(completions, 0);
