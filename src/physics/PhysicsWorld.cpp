@@ -74,9 +74,18 @@ PhysicsWorld::~PhysicsWorld() {
     // Joint components outlive nothing here: they hold the world. Queued records die with the engine world.
 }
 
-PhysicsWorld::Vector2 PhysicsWorld::gravity() const { return fromBoxVector(boxWorld_->GetGravity()); }
+PhysicsWorld::Vector2 PhysicsWorld::gravity() const {
+    const b2Vec2 current = boxWorld_->GetGravity();
+    if (current == boxGravity_ && gravityScale_ == worldScale_) return gravity_;
+    return fromBoxVector(current);
+}
 
-void PhysicsWorld::setGravity(const Vector2& pixelsPerSecond2) { boxWorld_->SetGravity(toBoxVector(pixelsPerSecond2)); }
+void PhysicsWorld::setGravity(const Vector2& pixelsPerSecond2) {
+    gravity_ = pixelsPerSecond2;
+    gravityScale_ = worldScale_;
+    boxGravity_ = toBoxVector(pixelsPerSecond2);
+    boxWorld_->SetGravity(boxGravity_);
+}
 
 b2Vec2 PhysicsWorld::toBoxVector(const Vector2& point) const {
     b2Vec2 out;

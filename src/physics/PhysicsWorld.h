@@ -115,6 +115,10 @@ private:
     int negativeGroup_ = 0;
     std::vector<QueuedBody> bodiesToRemove_;
     std::vector<b2Joint*> jointsToRemove_;
+    // The engine keeps gravity in single precision; the value set is read back as given.
+    Vector2 gravity_;
+    b2Vec2 boxGravity_{0, 0};
+    double gravityScale_ = 0;
 };
 
 }  // namespace boltreef::physics
