@@ -20,7 +20,8 @@ class DragController {
 public:
     using DragEvent = common::events::EventSender<DragController>;
 
-    // A null content: NullPointerError.
+    // A null content: NullPointerError. The hit area must be able to take pointer
+    // presses (a container or a button: a lone shape never is the target).
     explicit DragController(std::shared_ptr<display::DisplayObject> content,
                             std::shared_ptr<display::DisplayObject> hitArea = nullptr);
     ~DragController();
