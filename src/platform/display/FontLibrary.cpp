@@ -61,6 +61,8 @@ const std::string& FontLibrary::directory() {
 void FontLibrary::setDirectory(std::string directory) {
     directory_ = std::move(directory);
     directoryKnown_ = true;
+    resolved_.clear();
+    warned_ = false;
 }
 
 cairo_font_face_t* FontLibrary::load(const std::string& path) {
@@ -89,22 +91,28 @@ cairo_font_face_t* FontLibrary::load(const std::string& path) {
 
 cairo_font_face_t* FontLibrary::face(const std::string& family, bool bold) {
     namespace fs = std::filesystem;
+    std::string key = family + (bold ? "/bold" : "/regular");
+    if (auto known = resolved_.find(key); known != resolved_.end()) return known->second;
     fs::path dir = directory();
     std::string base = family.empty() ? "Comfortaa" : family;
-    for (const char* style : bold ? std::initializer_list<const char*>{"-Bold", "-Regular", ""}
-                                  : std::initializer_list<const char*>{"-Regular", "", "-Bold"}) {
-        if (cairo_font_face_t* f = load((dir / (base + style + ".ttf")).string())) return f;
+    static const char* const boldOrder[] = {"-Bold", "-Regular", ""};
+    static const char* const regularOrder[] = {"-Regular", "", "-Bold"};
+    cairo_font_face_t* found = nullptr;
+    for (const char* style : bold ? boldOrder : regularOrder) {
+        if ((found = load((dir / (base + style + ".ttf")).string()))) break;
     }
     // Any font of the folder rather than no text.
-    std::error_code ec;
-    for (const char* fallback : {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"}) {
-        if (cairo_font_face_t* f = load((dir / fallback).string())) return f;
+    static const char* const fallbacks[] = {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"};
+    for (const char* fallback : fallbacks) {
+        if (found) break;
+        found = load((dir / fallback).string());
     }
-    if (!warned_) {
+    if (!found && !warned_) {
         warned_ = true;
         logger().warn("No font found in", dir.string(), "- text is not drawn");
     }
-    return nullptr;
+    resolved_[key] = found;
+    return found;
 }
 
 }  // namespace boltreef::platform::display

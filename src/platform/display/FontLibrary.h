@@ -28,7 +28,8 @@ private:
     std::string directory_;
     bool directoryKnown_ = false;
     bool warned_ = false;
-    std::map<std::string, cairo_font_face_t*> faces_;
+    std::map<std::string, cairo_font_face_t*> faces_;     // by file path
+    std::map<std::string, cairo_font_face_t*> resolved_;  // by family and weight
 };
 
 }  // namespace boltreef::platform::display
