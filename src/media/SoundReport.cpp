@@ -3,11 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "media/Sounds.h"
 #include "platform/audio/SoundFolder.h"
 
 namespace boltreef::media {
 
 SoundReport SoundReport::of(const std::string& name) { return of(name, platform::audio::SoundFolder::locate()); }
+
+std::vector<SoundReport> SoundReport::ofAll() {
+    const std::filesystem::path folder = platform::audio::SoundFolder::locate();
+    std::vector<SoundReport> reports;
+    for (const std::string& name : Sounds::all()) reports.push_back(of(name, folder));
+    return reports;
+}
 
 SoundReport SoundReport::of(const std::string& name, const std::filesystem::path& folder) {
     SoundReport report;

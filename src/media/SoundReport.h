@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/audio/WavFile.h"
 
@@ -18,6 +19,8 @@ struct SoundReport {
     // Reads `name` from `folder` (the located sounds folder unless given).
     static SoundReport of(const std::string& name, const std::filesystem::path& folder);
     static SoundReport of(const std::string& name);
+    // One report per name of Sounds::all(), in its order.
+    static std::vector<SoundReport> ofAll();
 
     // "button: 500 ms, peak 0.800 (-1.9 dBFS), rms 0.224" or "button: missing (reason)".
     std::string describe() const;

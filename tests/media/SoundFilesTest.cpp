@@ -96,7 +96,10 @@ TEST(SoundReportTest, DescribesAMissingSoundWithoutFailing) {
     EXPECT_NE(report.describe().find("no_such_sound: missing"), std::string::npos);
     // Names never reach outside the folder.
     EXPECT_TRUE(SoundFolder::fileOf(SoundFolder::locate(), "../sounds/button").empty());
-    EXPECT_FALSE(SoundReport::of("button").describe().empty());
+    const auto all = SoundReport::ofAll();
+    ASSERT_EQ(all.size(), Sounds::all().size());
+    EXPECT_EQ(all.front().describe().rfind("menu: ", 0), 0u) << all.front().describe();
+    EXPECT_NE(all.front().describe().find(" ms, peak 0."), std::string::npos) << all.front().describe();
 }
 
 TEST(SoundFolderTest, TheEnvironmentOverridesTheFolder) {
