@@ -291,6 +291,14 @@ TEST_F(TweenManagerTest, SharedTargetIsKeptAliveUntilItsTweenEnds) {
     frameAfter(0);
     frameAfter(50);
     EXPECT_TRUE(watch.expired());
+
+    shared = std::make_shared<TestTarget>();
+    watch = shared;
+    manager.tween(shared, 500).to("x", 5);
+    manager.removeTweensOf(shared);
+    shared.reset();
+    frameAfter(0);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(TweenManagerTest, HandlersMayAddRemoveAndPauseDuringATick) {

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace boltreef::platform::display {
+
+// Shows a BitmapData at (0, 0) in its stage-unit size (not a pointer target itself).
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
+        : data_(std::move(data)), smoothing_(smoothing) {}
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool value) { smoothing_ = value; }
+
+    std::optional<Rectangle> contentBounds() const override;
+    void renderContent(Renderer& renderer, const Matrix& device) const override;
+
+private:
+    std::shared_ptr<BitmapData> data_;
+    bool smoothing_;
+};
+
+}  // namespace boltreef::platform::display

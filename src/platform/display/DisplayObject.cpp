@@ -1,0 +1,312 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/errors/ContractErrors.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
+
+namespace boltreef::platform::display {
+
+namespace {
+constexpr double DEG = std::numbers::pi / 180.0;
+
+double normalizeDegrees(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+}  // namespace
+
+DisplayObject::~DisplayObject() {
+    if (mask_) mask_->maskOwner_ = nullptr;
+}
+
+void DisplayObject::setX(double value) {
+    x_ = value;
+    matrix_.tx = value;
+}
+
+void DisplayObject::setY(double value) {
+    y_ = value;
+    matrix_.ty = value;
+}
+
+void DisplayObject::setPosition(double x, double y) {
+    setX(x);
+    setY(y);
+}
+
+void DisplayObject::setRotation(double degrees) {
+    rotation_ = normalizeDegrees(degrees);
+    rebuildMatrix();
+}
+
+void DisplayObject::setScaleX(double value) {
+    scaleX_ = value;
+    rebuildMatrix();
+}
+
+void DisplayObject::setScaleY(double value) {
+    scaleY_ = value;
+    rebuildMatrix();
+}
+
+void DisplayObject::rebuildMatrix() { matrix_ = Matrix::fromTransform(scaleX_, scaleY_, rotation_ * DEG, x_, y_); }
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    matrix_ = m;
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = std::hypot(m.a, m.b);
+    scaleY_ = std::hypot(m.c, m.d);
+    if (m.a * m.d - m.b * m.c < 0) scaleY_ = -scaleY_;
+    rotation_ = scaleX_ != 0 ? normalizeDegrees(std::atan2(m.b, m.a) / DEG) : 0;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = matrix_;
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m.concat(p->matrix_);
+    return m;
+}
+
+double DisplayObject::width() const {
+    std::optional<Rectangle> b;
+    collectBounds(matrix_, b);
+    return b ? b->width : 0;
+}
+
+double DisplayObject::height() const {
+    std::optional<Rectangle> b;
+    collectBounds(matrix_, b);
+    return b ? b->height : 0;
+}
+
+void DisplayObject::setWidth(double value) {
+    std::optional<Rectangle> local;
+    collectBounds(Matrix{}, local);
+    if (!local || local->width == 0) return;
+    if (rotation_ == 0) {
+        setScaleX((scaleX_ < 0 ? -1 : 1) * value / local->width);
+        return;
+    }
+    double current = width();
+    if (current != 0) setScaleX(scaleX_ * value / current);
+}
+
+void DisplayObject::setHeight(double value) {
+    std::optional<Rectangle> local;
+    collectBounds(Matrix{}, local);
+    if (!local || local->height == 0) return;
+    if (rotation_ == 0) {
+        setScaleY((scaleY_ < 0 ? -1 : 1) * value / local->height);
+        return;
+    }
+    double current = height();
+    if (current != 0) setScaleY(scaleY_ * value / current);
+}
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<Filter>> filters) {
+    filters_.clear();
+    for (auto& f : filters) {
+        if (f) filters_.push_back(f->clone());
+    }
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask.get() == this) throw common::errors::ArgumentError("An object cannot mask itself");
+    if (mask_) mask_->maskOwner_ = nullptr;
+    mask_ = std::move(mask);
+    if (mask_) {
+        if (mask_->maskOwner_ && mask_->maskOwner_ != this) mask_->maskOwner_->mask_.reset();
+        mask_->maskOwner_ = this;
+    }
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = root();
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        if (p == ancestor) return true;
+    }
+    return false;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix toSpace;
+    if (targetSpace != this) {
+        if (targetSpace == nullptr) {
+            toSpace = Matrix{};
+        } else {
+            toSpace = Matrix::product(concatenatedMatrix(), targetSpace->concatenatedMatrix().inverted());
+        }
+    }
+    std::optional<Rectangle> bounds;
+    collectBounds(toSpace, bounds);
+    return bounds.value_or(Rectangle{});
+}
+
+void DisplayObject::collectBounds(const Matrix& toSpace, std::optional<Rectangle>& bounds) const {
+    std::optional<Rectangle> own = contentBounds();
+    if (!own) return;
+    Rectangle r = toSpace.transformRect(*own);
+    bounds = bounds ? bounds->unionWith(r) : r;
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const { return concatenatedMatrix().transformPoint(local); }
+
+Point DisplayObject::globalToLocal(const Point& global) const {
+    return concatenatedMatrix().inverted().transformPoint(global);
+}
+
+bool DisplayObject::hitTestContent(const Point& local, bool) const {
+    std::optional<Rectangle> b = contentBounds();
+    return b && b->contains(local);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) {
+        Rectangle b = getBounds(root());
+        return b.contains(stageX, stageY);
+    }
+    Point local = globalToLocal({stageX, stageY});
+    if (hitTestContent(local, true)) return true;
+    if (auto* container = dynamic_cast<const DisplayContainer*>(this)) {
+        for (const auto& child : container->children()) {
+            if (child->visible() && !child->isMask() && child->hitTestPoint(stageX, stageY, true)) return true;
+        }
+    }
+    return false;
+}
+
+DisplayObject::Hit DisplayObject::findPointerTarget(const Point& parentPoint) {
+    if (!visible_ || isMask()) return {};
+    Point local = matrix_.inverted().transformPoint(parentPoint);
+    if (mask_) {
+        Point global = localToGlobal(local);
+        if (!mask_->hitTestPoint(global.x, global.y, true)) return {};
+    }
+    if (!hitTestContent(local, true)) return {};
+    if (isInteractive()) return mouseEnabled_ ? Hit{true, this} : Hit{};
+    return Hit{true, nullptr};
+}
+
+void DisplayObject::addEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
+    for (const auto& l : listeners_) {
+        if (l.type == type && l.useCapture == useCapture && l.callback == listener) return;
+    }
+    listeners_.push_back(Listener{type, listener, useCapture});
+}
+
+void DisplayObject::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
+        return l.type == type && l.useCapture == useCapture && l.callback == listener;
+    });
+    if (it != listeners_.end()) listeners_.erase(it);
+}
+
+bool DisplayObject::hasEventListener(const std::string& type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
+void DisplayObject::invokeListeners(Event& event, bool capturePhase) {
+    // A snapshot: listeners added meanwhile wait for the next event; removed ones are skipped.
+    std::vector<Listener> snapshot;
+    for (const auto& l : listeners_) {
+        if (l.type == event.type() && l.useCapture == capturePhase) snapshot.push_back(l);
+    }
+    if (snapshot.empty()) return;
+    std::shared_ptr<DisplayObject> keepAlive = weak_from_this().lock();
+    event.currentTarget_ = this;
+    for (const auto& l : snapshot) {
+        bool stillThere = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& current) {
+            return current.type == l.type && current.useCapture == l.useCapture && current.callback == l.callback;
+        });
+        if (!stillThere) continue;
+        l.callback(event);
+        if (event.immediateStopped_) break;
+    }
+}
+
+bool DisplayObject::dispatchEvent(Event& event) {
+    event.target_ = this;
+    event.propagationStopped_ = false;
+    event.immediateStopped_ = false;
+    std::vector<std::shared_ptr<DisplayObject>> chain;  // parent first, up to the root
+    std::vector<DisplayObject*> raw;
+    for (DisplayContainer* p = parent_; p; p = p->parent()) {
+        raw.push_back(p);
+        chain.push_back(p->weak_from_this().lock());
+    }
+    std::shared_ptr<DisplayObject> self = weak_from_this().lock();
+
+    event.phase_ = EventPhase::Capturing;
+    for (auto it = raw.rbegin(); it != raw.rend() && !event.propagationStopped_; ++it) (*it)->invokeListeners(event, true);
+    if (!event.propagationStopped_) {
+        event.phase_ = EventPhase::AtTarget;
+        invokeListeners(event, true);
+        if (!event.immediateStopped_) invokeListeners(event, false);
+    }
+    if (event.bubbles_) {
+        event.phase_ = EventPhase::Bubbling;
+        for (auto* p : raw) {
+            if (event.propagationStopped_) break;
+            p->invokeListeners(event, false);
+        }
+    }
+    event.phase_ = EventPhase::None;
+    event.currentTarget_ = nullptr;
+    return !event.propagationStopped_;
+}
+
+void DisplayObject::notifyStage(const char* type) {
+    Event event(type, false);
+    dispatchEvent(event);
+}
+
+bool DisplayObject::hasNumericProperty(std::string_view name) const {
+    return name == "x" || name == "y" || name == "rotation" || name == "scaleX" || name == "scaleY" ||
+           name == "alpha" || name == "width" || name == "height" || name == "visible";
+}
+
+double DisplayObject::getNumericProperty(std::string_view name) const {
+    if (name == "x") return x_;
+    if (name == "y") return y_;
+    if (name == "rotation") return rotation_;
+    if (name == "scaleX") return scaleX_;
+    if (name == "scaleY") return scaleY_;
+    if (name == "alpha") return alpha_;
+    if (name == "width") return width();
+    if (name == "height") return height();
+    if (name == "visible") return visible_ ? 1 : 0;
+    throw common::errors::ItemNotFoundError("Property not found: " + std::string(name));
+}
+
+void DisplayObject::setNumericProperty(std::string_view name, double value) {
+    if (name == "x") return setX(value);
+    if (name == "y") return setY(value);
+    if (name == "rotation") return setRotation(value);
+    if (name == "scaleX") return setScaleX(value);
+    if (name == "scaleY") return setScaleY(value);
+    if (name == "alpha") return setAlpha(value);
+    if (name == "width") return setWidth(value);
+    if (name == "height") return setHeight(value);
+    if (name == "visible") return setVisible(value != 0);
+    throw common::errors::ItemNotFoundError("Property not found: " + std::string(name));
+}
+
+}  // namespace boltreef::platform::display

@@ -1,0 +1,201 @@
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/PixelOps.h"
+
+namespace boltreef::platform::display {
+
+namespace {
+
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
+    cairo_surface_flush(surface);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface) / 4;
+    std::uint32_t lastIn = 0, lastOut = pixel::premultiply(ct.apply(0));
+    bool offsetAlpha = ct.alphaOffset > 0;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = data + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            if (p == 0 && !offsetAlpha) continue;
+            if (p != lastIn) {
+                lastIn = p;
+                lastOut = pixel::premultiply(ct.apply(pixel::unpremultiply(p)));
+            }
+            row[x] = lastOut;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+Renderer::Renderer(cairo_surface_t* target, double pixelScale, bool smoothing)
+    : target_(target), cr_(cairo_create(target)), pixelScale_(pixelScale), smoothing_(smoothing),
+      targetWidth_(cairo_image_surface_get_width(target)), targetHeight_(cairo_image_surface_get_height(target)) {}
+
+Renderer::~Renderer() { cairo_destroy(cr_); }
+
+void Renderer::setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+bool Renderer::deviceBounds(const DisplayObject& object, const Matrix& device, double marginX, double marginY, int& x,
+                            int& y, int& w, int& h) const {
+    std::optional<Rectangle> b;
+    object.collectBounds(device, b);
+    if (!b) return false;
+    double clipX1, clipY1, clipX2, clipY2;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_clip_extents(cr_, &clipX1, &clipY1, &clipX2, &clipY2);
+    cairo_restore(cr_);
+    int l = std::max(static_cast<int>(std::floor(b->left() - marginX)), std::max(0, static_cast<int>(std::floor(clipX1))));
+    int t = std::max(static_cast<int>(std::floor(b->top() - marginY)), std::max(0, static_cast<int>(std::floor(clipY1))));
+    int r = std::min(static_cast<int>(std::ceil(b->right() + marginX)), std::min(targetWidth_, static_cast<int>(std::ceil(clipX2))));
+    int bt = std::min(static_cast<int>(std::ceil(b->bottom() + marginY)), std::min(targetHeight_, static_cast<int>(std::ceil(clipY2))));
+    if (r <= l || bt <= t) return false;
+    x = l;
+    y = t;
+    w = r - l;
+    h = bt - t;
+    return true;
+}
+
+void Renderer::renderChild(const DisplayObject& object, const Matrix& parentDevice) {
+    if (!object.visible() || object.isMask()) return;
+    Matrix device = Matrix::product(object.matrix(), parentDevice);
+    renderWithEffects(object, device, object.alpha(), object.colorTransform(), true, true);
+}
+
+void Renderer::renderRoot(const DisplayObject& object, const Matrix& device, const ColorTransform* colorTransform) {
+    ColorTransform ct = colorTransform ? *colorTransform : ColorTransform{};
+    renderWithEffects(object, device, 1, ct, false, false);
+}
+
+void Renderer::renderBody(const DisplayObject& object, const Matrix& device) {
+    cairo_save(cr_);
+    object.renderContent(*this, device);
+    cairo_restore(cr_);
+    if (auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+        for (const auto& child : container->children()) renderChild(*child, device);
+    }
+}
+
+void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha,
+                                 const ColorTransform& ct, bool withFilters, bool withMask) {
+    double totalAlpha = std::clamp(alpha * ct.alphaMultiplier, 0.0, 1.0);
+    bool colorEffect = !ct.isAlphaOnly();
+    bool hasFilters = withFilters && !object.filters().empty();
+    bool hasMask = withMask && object.mask() != nullptr;
+    if (totalAlpha <= 0 && !colorEffect) return;
+
+    if (!colorEffect && !hasFilters) {
+        if (hasMask) {
+            if (totalAlpha >= 1) return renderMasked(object, device);
+            cairo_save(cr_);
+            cairo_push_group(cr_);
+            renderMasked(object, device);
+            cairo_pop_group_to_source(cr_);
+            cairo_identity_matrix(cr_);
+            cairo_paint_with_alpha(cr_, totalAlpha);
+            cairo_restore(cr_);
+            return;
+        }
+        if (totalAlpha >= 1) return renderBody(object, device);
+        int x, y, w, h;
+        if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return;
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_clip(cr_);
+        cairo_push_group(cr_);
+        renderBody(object, device);
+        cairo_pop_group_to_source(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_paint_with_alpha(cr_, totalAlpha);
+        cairo_restore(cr_);
+        return;
+    }
+
+    // Colour work happens on pixels: draw into a surface of its own first.
+    double marginX = 1, marginY = 1;
+    if (hasFilters) {
+        for (const auto& f : object.filters()) {
+            marginX += f->marginX() * pixelScale_;
+            marginY += f->marginY() * pixelScale_;
+        }
+    }
+    int x, y, w, h;
+    if (!deviceBounds(object, device, marginX, marginY, x, y, w, h)) return;
+    // Filters need the picture beyond the visible area to spread in; keep the margin.
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    {
+        Renderer inner(layer, pixelScale_, smoothing_);
+        Matrix shifted = device;
+        shifted.translate(-x, -y);
+        if (hasMask) {
+            inner.renderMasked(object, shifted);
+        } else {
+            inner.renderBody(object, shifted);
+        }
+    }
+    ColorTransform colorOnly = ct;
+    colorOnly.alphaMultiplier = 1;
+    if (!colorOnly.isIdentity()) applyColorTransform(layer, colorOnly);
+    if (hasFilters) {
+        cairo_surface_flush(layer);
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(layer));
+        int stride = cairo_image_surface_get_stride(layer) / 4;
+        for (const auto& f : object.filters()) f->apply(data, w, h, stride, pixelScale_);
+        cairo_surface_mark_dirty(layer);
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, layer, x, y);
+    cairo_paint_with_alpha(cr_, totalAlpha);
+    cairo_restore(cr_);
+    cairo_surface_destroy(layer);
+}
+
+Matrix Renderer::maskDevice(const DisplayObject& object, const Matrix& device) const {
+    const DisplayObject& mask = *object.mask();
+    // The mask's coordinates to the masked object's, through their common root;
+    // a mask outside any tree sits in the masked object's parent.
+    Matrix maskToObject;
+    if (mask.parent() && mask.root() == object.root()) {
+        maskToObject = Matrix::product(mask.concatenatedMatrix(), object.concatenatedMatrix().inverted());
+    } else {
+        maskToObject = Matrix::product(mask.matrix(), object.matrix().inverted());
+    }
+    return Matrix::product(maskToObject, device);
+}
+
+void Renderer::renderMasked(const DisplayObject& object, const Matrix& device) {
+    int x, y, w, h;
+    if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_clip(cr_);
+    cairo_push_group(cr_);
+    renderBody(object, device);
+    cairo_pattern_t* content = cairo_pop_group(cr_);
+    cairo_push_group(cr_);
+    renderBody(*object.mask(), maskDevice(object, device));
+    cairo_pattern_t* mask = cairo_pop_group(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source(cr_, content);
+    cairo_mask(cr_, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(content);
+    cairo_restore(cr_);
+}
+
+}  // namespace boltreef::platform::display

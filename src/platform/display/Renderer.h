@@ -1,0 +1,54 @@
+#pragma once
+#include <cairo.h>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+
+namespace boltreef::platform::display {
+
+class DisplayObject;
+
+// Draws display trees with Cairo onto an image surface. Matrices given here map
+// an object's local units to the target surface's pixels (the pixel scale included).
+class Renderer {
+public:
+    Renderer(cairo_surface_t* target, double pixelScale, bool smoothing = false);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    cairo_t* cairo() { return cr_; }
+    double pixelScale() const { return pixelScale_; }
+    // Bitmaps are drawn smoothed even when they do not ask for it (BitmapData::draw's flag).
+    bool smoothing() const { return smoothing_; }
+
+    // Draws `object` as a child: its own transform is applied to `parentDevice`, and its
+    // visibility, alpha, colour transform, filters and mask take effect.
+    void renderChild(const DisplayObject& object, const Matrix& parentDevice);
+    // Draws `object` at `device`, ignoring its own transform and effects, then applies
+    // `colorTransform` (if any) to the result (what BitmapData::draw does).
+    void renderRoot(const DisplayObject& object, const Matrix& device, const ColorTransform* colorTransform);
+    // Content and children only, no effects of the object itself.
+    void renderBody(const DisplayObject& object, const Matrix& device);
+
+    static void setMatrix(cairo_t* cr, const Matrix& m);
+    // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
+    // clipped to the target. False when empty.
+    bool deviceBounds(const DisplayObject& object, const Matrix& device, double marginX, double marginY, int& x,
+                      int& y, int& w, int& h) const;
+
+private:
+    void renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha, const ColorTransform& ct,
+                           bool withFilters, bool withMask);
+    void renderMasked(const DisplayObject& object, const Matrix& device);
+    Matrix maskDevice(const DisplayObject& object, const Matrix& device) const;
+
+    cairo_surface_t* target_;
+    cairo_t* cr_;
+    double pixelScale_;
+    bool smoothing_;
+    int targetWidth_;
+    int targetHeight_;
+};
+
+}  // namespace boltreef::platform::display
