@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Stage.h"
+#include "platform/display/VectorShape.h"
+
+using namespace boltreef::platform::display;
+
+namespace {
+
+std::shared_ptr<VectorShape> rect(double x, double y, double w, double h, std::uint32_t rgb, double alpha = 1) {
+    auto shape = std::make_shared<VectorShape>();
+    shape->graphics().beginFill(rgb, alpha);
+    shape->graphics().drawRect(x, y, w, h);
+    return shape;
+}
+
+}  // namespace
+
+TEST(BitmapDataTest, FillsAndPixelsRoundTripWithAndWithoutTransparency) {
+    BitmapData clear(4, 4, true, 0);
+    EXPECT_EQ(clear.getPixel32(1, 1), 0u);
+    clear.setPixel32(2, 3, 0x80FF0000);
+    EXPECT_EQ(clear.getPixel32(2, 3), 0x80FF0000u);
+    EXPECT_EQ(clear.getPixel32(9, 9), 0u);  // outside
+
+    BitmapData opaque(4, 4, false, 0x40123456);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF123456u);  // the fill's alpha is dropped
+    EXPECT_EQ(opaque.getPixel(3, 3), 0x123456u);
+    EXPECT_EQ(opaque.dataSize(), 48u);
+    EXPECT_EQ(clear.dataSize(), 64u);
+}
+
+TEST(BitmapDataTest, DrawPlacesTheSourceThroughTheMatrixIgnoringItsOwnTransform) {
+    auto group = std::make_shared<DisplayContainer>();
+    group->addChild(rect(0, 0, 10, 10, 0xFF0000));
+    auto blue = rect(0, 0, 5, 5, 0x0000FF);
+    blue->setPosition(10, 0);
+    group->addChild(blue);
+    group->setPosition(500, 500);  // ignored by draw
+    group->setAlpha(0.1);          // ignored by draw
+
+    BitmapData target(40, 20, true, 0);
+    target.draw(*group, Matrix{1, 0, 0, 1, 2, 3});
+    EXPECT_EQ(target.getPixel32(2, 3), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(11, 12), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(12, 3), 0xFF0000FFu);
+    EXPECT_EQ(target.getPixel32(12, 8), 0u);
+    EXPECT_EQ(target.getPixel32(1, 3), 0u);
+
+    ColorTransform onlyGreen;
+    onlyGreen.redMultiplier = 0;
+    onlyGreen.blueMultiplier = 0;
+    onlyGreen.greenOffset = 255;
+    BitmapData tinted(20, 20, false, 0xFF000000);
+    tinted.draw(*group, Matrix{2, 0, 0, 2, 0, 0}, &onlyGreen);
+    EXPECT_EQ(tinted.getPixel32(19, 19), 0xFF00FF00u);
+    EXPECT_EQ(tinted.getPixel32(0, 0), 0xFF00FF00u);
+}
+
+TEST(BitmapDataTest, HalfAlphaChildBlendsOverTheFillColour) {
+    auto group = std::make_shared<DisplayContainer>();
+    auto white = rect(0, 0, 8, 8, 0xFFFFFF);
+    white->setAlpha(0.5);
+    group->addChild(white);
+    BitmapData target(8, 8, false, 0xFF000000);
+    target.draw(*group);
+    std::uint32_t p = target.getPixel(4, 4);
+    EXPECT_NEAR(double(p & 0xFF), 128, 1.5);
+}
+
+TEST(BitmapDataTest, PixelScaleKeepsCoordinatesInStageUnits) {
+    auto shape = rect(0, 0, 5, 5, 0x00FF00);
+    BitmapData target(10, 10, true, 0, 2);
+    EXPECT_EQ(target.pixelWidth(), 20);
+    target.draw(*shape);
+    EXPECT_EQ(target.getPixel32(4, 4), 0xFF00FF00u);
+    EXPECT_EQ(target.getPixel32(5, 5), 0u);
+    EXPECT_EQ(target.getStoragePixel32(9, 9), 0xFF00FF00u);
+    EXPECT_EQ(target.getStoragePixel32(10, 10), 0u);
+
+    // A bitmap made at scale 2 shows at its stage-unit size when drawn at scale 1.
+    auto picture = std::make_shared<Bitmap>(target.clone());
+    BitmapData small(10, 10, true, 0);
+    small.draw(*picture);
+    EXPECT_EQ(small.getPixel32(4, 4), 0xFF00FF00u);
+    EXPECT_EQ(small.getPixel32(6, 6), 0u);
+}
+
+TEST(BitmapDataTest, RotatedAndMirroredBitmapsLandWhereTheMatrixSays) {
+    auto data = std::make_shared<BitmapData>(4, 2, true, 0xFFFF0000);
+    data->fillRect({0, 0, 1, 2}, 0xFF0000FF);  // blue left column
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->setScaleX(-1);
+    bitmap->setX(4);
+    auto holder = std::make_shared<DisplayContainer>();
+    holder->addChild(bitmap);
+    BitmapData target(4, 2, true, 0);
+    target.draw(*holder);
+    EXPECT_EQ(target.getPixel32(3, 0), 0xFF0000FFu);  // mirrored: blue on the right
+    EXPECT_EQ(target.getPixel32(0, 0), 0xFFFF0000u);
+
+    BitmapData turned(2, 4, true, 0);
+    turned.draw(*data, Matrix{0, 1, -1, 0, 2, 0});  // 90 degrees clockwise
+    EXPECT_EQ(turned.getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(turned.getPixel32(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(turned.getPixel32(0, 3), 0xFFFF0000u);
+}
+
+TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
+    ColorMatrixFilter swap({0, 0, 1, 0, 0,  // red from blue
+                            0, 1, 0, 0, 0,  //
+                            1, 0, 0, 0, 0,  // blue from red
+                            0, 0, 0, 1, 0});
+    EXPECT_EQ(swap.transformColor(0xFF102030), 0xFF302010u);
+    auto group = std::make_shared<DisplayContainer>();
+    auto shape = rect(0, 0, 6, 6, 0xC83214);
+    shape->setFilters({std::make_shared<ColorMatrixFilter>(swap)});
+    group->addChild(shape);
+    BitmapData target(6, 6, true, 0);
+    target.draw(*group);
+    EXPECT_EQ(target.getPixel32(3, 3), 0xFF1432C8u);
+
+    // A 40 degree hue turn moves red towards orange and keeps full opacity.
+    ColorMatrixFilter hue(ColorMatrixFilter::hueRotation(40));
+    std::uint32_t turned = hue.transformColor(0xFFE0402A);
+    EXPECT_EQ(turned >> 24, 0xFFu);
+    EXPECT_GT((turned >> 8) & 0xFF, 0x40u);
+    EXPECT_EQ(ColorMatrixFilter(ColorMatrixFilter::hueRotation(0)).transformColor(0xFFE0402A), 0xFFE0402Au);
+}
+
+TEST(FilterTest, FilterListIsCopiedAndSettingsAreNumericProperties) {
+    auto blur = std::make_shared<BlurFilter>(4, 4);
+    auto shape = rect(0, 0, 2, 2, 0);
+    shape->setFilters({blur});
+    blur->setNumericProperty("blurX", 20);
+    EXPECT_DOUBLE_EQ(std::static_pointer_cast<BlurFilter>(shape->filters()[0])->blurX(), 4);
+    EXPECT_DOUBLE_EQ(blur->blurX(), 20);
+    GlowFilter glow;
+    glow.setNumericProperty("strength", 3);
+    EXPECT_DOUBLE_EQ(glow.strength(), 3);
+    EXPECT_FALSE(glow.hasNumericProperty("nothing"));
+}
+
+TEST(FilterTest, BlurAndGlowSpreadBeyondTheShape) {
+    auto group = std::make_shared<DisplayContainer>();
+    auto blurred = rect(10, 10, 10, 10, 0xFFFFFF);
+    blurred->setFilters({std::make_shared<BlurFilter>(8, 8, 1)});
+    group->addChild(blurred);
+    auto glowing = rect(40, 10, 10, 10, 0x000000);
+    glowing->setFilters({std::make_shared<GlowFilter>(0xFF0000, 1, 8, 8, 2)});
+    group->addChild(glowing);
+    BitmapData target(60, 30, true, 0);
+    target.draw(*group);
+    EXPECT_GT(target.getPixel32(8, 15) >> 24, 0u);   // blur reaches outside
+    EXPECT_LT(target.getPixel32(10, 15) >> 24, 255u);  // and softens the edge
+    std::uint32_t halo = target.getPixel32(38, 15);
+    EXPECT_GT(halo >> 24, 0u);
+    EXPECT_EQ(halo & 0xFFFF, 0u);  // red halo
+    EXPECT_EQ(target.getPixel32(45, 15), 0xFF000000u);  // the shape stays on top
+}
+
+TEST(MaskTest, OnlyTheMaskedPartShows) {
+    auto group = std::make_shared<DisplayContainer>();
+    auto content = std::make_shared<DisplayContainer>();
+    content->addChild(rect(0, 0, 20, 20, 0xFF0000));
+    auto mask = rect(5, 5, 5, 5, 0);
+    group->addChild(content);
+    group->addChild(mask);
+    content->setMask(mask);
+    BitmapData target(20, 20, true, 0);
+    target.draw(*group);
+    EXPECT_EQ(target.getPixel32(7, 7), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(2, 2), 0u);
+    EXPECT_EQ(target.getPixel32(12, 12), 0u);
+}
+
+TEST(StageRenderTest, CaptureAtScaleTwoDoublesThePixelsOnly) {
+    auto stage = std::make_shared<Stage>();
+    stage->setBackgroundColor(0x102030);
+    auto shape = rect(100, 100, 50, 50, 0xFFFF00);
+    stage->addChild(shape);
+    auto one = stage->capture(1);
+    auto two = stage->capture(2);
+    EXPECT_EQ(two->pixelWidth(), 1400);
+    EXPECT_EQ(two->pixelHeight(), 1050);
+    EXPECT_EQ(two->width(), 700);
+    for (auto [x, y] : {std::pair{99, 99}, {100, 100}, {149, 149}, {150, 150}, {0, 0}}) {
+        EXPECT_EQ(one->getPixel32(x, y), two->getPixel32(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(one->getPixel32(120, 120), 0xFFFFFF00u);
+    EXPECT_EQ(one->getPixel32(10, 10), 0xFF102030u);
+}
