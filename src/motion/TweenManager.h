@@ -56,6 +56,10 @@ public:
     // Ends tweens without their complete handlers or chains; they are dropped on the next tick.
     void removeAll();
     void removeTweensOf(const common::reflection::INumericProperties* target);
+    template <class T>
+    void removeTweensOf(const std::shared_ptr<T>& target) {
+        removeTweensOf(static_cast<const common::reflection::INumericProperties*>(target.get()));
+    }
 
     double defaultDuration() const { return defaultDuration_; }
     void setDefaultDuration(double milliseconds) { defaultDuration_ = milliseconds; }

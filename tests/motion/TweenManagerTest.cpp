@@ -217,6 +217,9 @@ TEST_F(TweenManagerTest, ContractErrors) {
     } catch (const NullPointerError& e) {
         EXPECT_STREQ(e.what(), "Target cannot be null");
     }
+    Tweener& started = manager.tween(&sprite, 100);
+    frameAfter(0);
+    EXPECT_THROW(started.to("x", 1), boltreef::common::errors::AlreadyInitializedError);
     manager.removeAll();
     try {
         manager.tween(&sprite).easing(nullptr);
@@ -290,6 +293,14 @@ TEST_F(TweenManagerTest, SharedTargetIsKeptAliveUntilItsTweenEnds) {
     EXPECT_FALSE(watch.expired());
     frameAfter(0);
     frameAfter(50);
+    EXPECT_TRUE(watch.expired());
+
+    shared = std::make_shared<TestTarget>();
+    watch = shared;
+    manager.tween(shared, 500).to("x", 5);
+    manager.removeTweensOf(shared);
+    shared.reset();
+    frameAfter(0);
     EXPECT_TRUE(watch.expired());
 }
 

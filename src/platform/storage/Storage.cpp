@@ -14,9 +14,11 @@ std::shared_ptr<IRecordStorage>& installed() {
 }
 }  // namespace
 
-IRecordStorage& Storage::instance() {
+IRecordStorage& Storage::instance() { return *shared(); }
+
+std::shared_ptr<IRecordStorage> Storage::shared() {
     if (!installed()) installDesktop();
-    return *installed();
+    return installed();
 }
 
 void Storage::install(std::shared_ptr<IRecordStorage> storage) {

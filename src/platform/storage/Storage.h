@@ -13,6 +13,8 @@ namespace boltreef::platform::storage {
 class Storage {
 public:
     static IRecordStorage& instance();
+    // The same backend, for objects that keep it.
+    static std::shared_ptr<IRecordStorage> shared();
     static void install(std::shared_ptr<IRecordStorage> storage);
     // Files under DesktopRecordStorage::resolveDataFolder(commandLineFolder); process memory
     // (with a warning) when no folder can be found.
