@@ -9,6 +9,7 @@
 #include <iterator>
 #include <thread>
 
+#include "media/SoundReport.h"
 #include "platform/Runtime.h"
 #include "platform/audio/SoundFolder.h"
 #include "platform/backends/audio_sdl/SdlSoundSystem.h"
@@ -65,7 +66,8 @@ TEST_F(SdlSoundSystemTest, PlaysASoundAndReportsItsEndOnTheMainThread) {
     EXPECT_GE(waited, length * 0.5);  // not before the sound could have played
     EXPECT_EQ(sounds_->playingCount(), 0u);
 
-    // What reached the device: the sound (peak 0.8) at the channel's volume 0.7.
+    // What reached the device: the sound at the channel's volume 0.7.
+    const double filePeak = boltreef::media::SoundReport::of("button").stats.peak;
     sounds_.reset();
     std::ifstream raw(output_, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
@@ -75,7 +77,7 @@ TEST_F(SdlSoundSystemTest, PlaysASoundAndReportsItsEndOnTheMainThread) {
                                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
-    EXPECT_NEAR(peak / 32768.0, 0.8 * 0.7, 0.04);
+    EXPECT_NEAR(peak / 32768.0, filePeak * 0.7, 0.03);
 }
 
 TEST_F(SdlSoundSystemTest, StoppedAndReplacedChannelsGiveNoStrayNotices) {
