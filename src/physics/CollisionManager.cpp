@@ -46,7 +46,7 @@ std::shared_ptr<ContactListener> CollisionManager::getListener(const ShapeTag& t
     if (auto existing = find(tagA, tagB)) return existing;
     auto listener = std::make_shared<ContactListener>(*world_, tagA, tagB);
     listeners_.push_back(listener);
-    logger_.debug("+" + listener->toString());
+    logListener('+', *listener);
     return listener;
 }
 
@@ -62,13 +62,20 @@ void CollisionManager::dispatch(b2Contact* contact, bool begin) {
         auto next = std::next(it);
         std::shared_ptr<ContactListener> listener = *it;  // survives a handler dropping its own references
         if (listener->removed()) {
-            logger_.debug("-" + listener->toString());
+            logListener('-', *listener);
             listeners_.erase(it);
         } else if (listener->accepts(first, second)) {
             listener->handle(contact, begin);
         }
         it = next;
     }
+}
+
+void CollisionManager::logListener(char sign, const ContactListener& listener) {
+    if (!logger_.isEnabled(common::logging::LogLevel::DEBUG)) return;
+    std::string line(1, sign);
+    line.append(listener.toString());
+    logger_.debug(line);
 }
 
 void CollisionManager::dispose() {
@@ -78,7 +85,7 @@ void CollisionManager::dispose() {
     proxy_->setEndContact(nullptr);
     world_ = nullptr;
     while (!listeners_.empty()) {
-        logger_.debug("-" + listeners_.front()->toString());
+        logListener('-', *listeners_.front());
         listeners_.pop_front();
     }
 }

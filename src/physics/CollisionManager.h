@@ -37,6 +37,8 @@ public:
 
 private:
     void dispatch(b2Contact* contact, bool begin);
+    // "+" or "-" and the listener's text form, at debug level.
+    void logListener(char sign, const ContactListener& listener);
     std::shared_ptr<ContactListener> find(const ShapeTag& tagA, const ShapeTag& tagB) const;
 
     PhysicsWorld* world_;
