@@ -65,7 +65,12 @@ void CollisionManager::dispatch(b2Contact* contact, bool begin) {
             logListener('-', *listener);
             listeners_.erase(it);
         } else if (listener->accepts(first, second)) {
-            listener->handle(contact, begin);
+            try {
+                listener->handle(contact, begin);
+            } catch (...) {
+                // The engine cannot unwind; the world raises it again after the step.
+                world_->captureCallbackError(std::current_exception());
+            }
         }
         it = next;
     }

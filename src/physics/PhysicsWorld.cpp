@@ -1,6 +1,7 @@
 #include "physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 #include <box2d/b2_body.h>
@@ -181,8 +182,35 @@ void PhysicsWorld::forgetJoint(b2Joint* joint) {
     if (auto* owner = reinterpret_cast<joints::JointBase*>(joint->GetUserData().pointer)) owner->onBoxJointDestroyed();
 }
 
+bool PhysicsWorld::isLocked() const { return boxWorld_->IsLocked(); }
+
+void PhysicsWorld::runWhenUnlocked(std::function<void()> change) {
+    if (isLocked()) {
+        afterStep_.push_back(std::move(change));
+    } else {
+        change();
+    }
+}
+
+void PhysicsWorld::captureCallbackError(std::exception_ptr error) {
+    if (!callbackError_) callbackError_ = std::move(error);
+}
+
+void PhysicsWorld::assertUnlocked(const char* what) const {
+    if (isLocked()) throw common::errors::GameError(std::string(what) + " cannot be done during the world step");
+}
+
 void PhysicsWorld::step() {
     boxWorld_->Step(static_cast<float>(timeStep_), velocityIterations_, positionIterations_);
+    // Changes asked for by contact handlers, now that the engine accepts them.
+    for (std::size_t i = 0; i < afterStep_.size(); ++i) {
+        try {
+            afterStep_[i]();
+        } catch (...) {
+            captureCallbackError(std::current_exception());
+        }
+    }
+    afterStep_.clear();
     boxWorld_->ClearForces();
     // Destroying a body reports the end of its contacts and destroys its joints (forgetJoint).
     for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
@@ -191,6 +219,7 @@ void PhysicsWorld::step() {
     std::vector<b2Joint*> joints;
     joints.swap(jointsToRemove_);
     for (b2Joint* joint : joints) boxWorld_->DestroyJoint(joint);
+    if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
 }
 
 void PhysicsWorld::onInitialize() {
