@@ -47,8 +47,11 @@ std::vector<TemplateBodyFactory::Vector2> TemplateBodyFactory::polygonVertices(c
                                                                                const DisplayObject& graphic) {
     const Matrix transform = markerTransform(marker, graphic);
     std::vector<Vector2> vertices;
+    std::string name;
     for (int number = 1;; ++number) {
-        auto point = marker.getChildByName("p" + std::to_string(number));
+        name.assign(1, 'p');
+        name.append(std::to_string(number));
+        auto point = marker.getChildByName(name);
         if (!point) break;
         vertices.push_back(toVector(transform.transformPoint(Point{point->x(), point->y()})));
     }
