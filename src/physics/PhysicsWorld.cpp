@@ -167,6 +167,11 @@ void PhysicsWorld::removeContactListener(const ShapeTag& tagA, const ShapeTag& t
 
 void PhysicsWorld::removeBody(b2Body* body, std::vector<std::unique_ptr<FixtureData>> fixtureData) {
     if (body == nullptr) return;
+    for (QueuedBody& queued : bodiesToRemove_) {
+        if (queued.body != body) continue;
+        for (auto& data : fixtureData) queued.fixtureData.push_back(std::move(data));  // queued twice: once is enough
+        return;
+    }
     bodiesToRemove_.push_back(QueuedBody{body, std::move(fixtureData)});
 }
 
@@ -180,6 +185,20 @@ void PhysicsWorld::removeJoint(b2Joint* joint) {
 void PhysicsWorld::forgetJoint(b2Joint* joint) {
     jointsToRemove_.erase(std::remove(jointsToRemove_.begin(), jointsToRemove_.end(), joint), jointsToRemove_.end());
     if (auto* owner = reinterpret_cast<joints::JointBase*>(joint->GetUserData().pointer)) owner->onBoxJointDestroyed();
+}
+
+bool PhysicsWorld::holdsBody(const b2Body* body) const {
+    for (const b2Body* b = boxWorld_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b == body) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::holdsJoint(const b2Joint* joint) const {
+    for (const b2Joint* j = boxWorld_->GetJointList(); j != nullptr; j = j->GetNext()) {
+        if (j == joint) return true;
+    }
+    return false;
 }
 
 bool PhysicsWorld::isLocked() const { return boxWorld_->IsLocked(); }
@@ -213,12 +232,16 @@ void PhysicsWorld::step() {
     afterStep_.clear();
     boxWorld_->ClearForces();
     // Destroying a body reports the end of its contacts and destroys its joints (forgetJoint).
-    for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
+    for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) {
+        if (holdsBody(bodiesToRemove_[i].body)) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
+    }
     bodiesToRemove_.clear();
     // Joint destruction reports nothing back; take the queue first so removeJoint stays safe meanwhile.
     std::vector<b2Joint*> joints;
     joints.swap(jointsToRemove_);
-    for (b2Joint* joint : joints) boxWorld_->DestroyJoint(joint);
+    for (b2Joint* joint : joints) {
+        if (holdsJoint(joint)) boxWorld_->DestroyJoint(joint);  // handles queued by element code may be stale
+    }
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
 }
 

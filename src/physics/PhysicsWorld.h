@@ -117,6 +117,8 @@ private:
     void collectBodies(const b2AABB& bounds, const b2Vec2* point, std::size_t limit, const BodyCondition& condition,
                        BodyList& result) const;
     void forgetJoint(b2Joint* joint);
+    bool holdsBody(const b2Body* body) const;
+    bool holdsJoint(const b2Joint* joint) const;
 
     double worldScale_ = 30;
     double timeStep_ = 1.0 / 30.0;
