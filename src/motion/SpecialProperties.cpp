@@ -5,6 +5,7 @@
 #include "motion/NumberProperty.h"
 #include "motion/ScaleProperty.h"
 #include "motion/VolumeProperty.h"
+#include "motion/filter/FilterProperty.h"
 
 namespace boltreef::motion::motion_internal {
 
@@ -19,6 +20,7 @@ std::unordered_map<std::string, PropertyFactory>& table() {
     static std::unordered_map<std::string, PropertyFactory> specials{
         {"$scale", factoryOf<ScaleProperty>()},
         {"$volume", factoryOf<VolumeProperty>()},
+        {"$filter", factoryOf<filter::FilterProperty>()},
     };
     return specials;
 }

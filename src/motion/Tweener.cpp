@@ -31,6 +31,8 @@ Tweener& Tweener::to(const EndValues& endValues) {
 }
 
 Tweener& Tweener::to(std::string name, TweenValue endValue) {
+    // Start values are read on the first tick; a property added later would have none.
+    if (initialized_) throw common::errors::AlreadyInitializedError("Tween has already started");
     auto property = motion_internal::createProperty(name);
     auto existing = std::find_if(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == name; });
     if (existing != properties_.end()) {

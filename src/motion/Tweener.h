@@ -34,6 +34,7 @@ public:
     ~Tweener();
 
     // Adds the end values of properties; a name given again replaces its earlier end value.
+    // Only before the tween's first tick (AlreadyInitializedError after it).
     Tweener& to(const EndValues& endValues);
     Tweener& to(std::string name, TweenValue endValue);
 

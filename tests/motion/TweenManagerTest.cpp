@@ -217,6 +217,9 @@ TEST_F(TweenManagerTest, ContractErrors) {
     } catch (const NullPointerError& e) {
         EXPECT_STREQ(e.what(), "Target cannot be null");
     }
+    Tweener& started = manager.tween(&sprite, 100);
+    frameAfter(0);
+    EXPECT_THROW(started.to("x", 1), boltreef::common::errors::AlreadyInitializedError);
     manager.removeAll();
     try {
         manager.tween(&sprite).easing(nullptr);
