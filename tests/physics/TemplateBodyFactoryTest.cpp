@@ -35,7 +35,9 @@ std::shared_ptr<DisplayContainer> polygonMarker(const std::string& name, const s
     marker->setName(name);
     marker->setPosition(x, y);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        marker->addChild(point("p" + std::to_string(i + 1), points[i].x, points[i].y));
+        std::string pointName(1, 'p');
+        pointName.append(std::to_string(i + 1));
+        marker->addChild(point(pointName, points[i].x, points[i].y));
     }
     return marker;
 }
