@@ -1,0 +1,136 @@
+#include "platform/display/AffineBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace boltreef::platform::display {
+
+namespace {
+
+constexpr std::uint32_t RB = 0x00FF00FF;
+
+// dst = src + dst * (255 - srcAlpha) / 255, on premultiplied pixels.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
+    std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0 && src == 0) return dst;
+    std::uint32_t inv = 255 - a;
+    std::uint32_t rb = (dst & RB) * inv + 0x00800080;
+    rb = ((rb + ((rb >> 8) & RB)) >> 8) & RB;
+    std::uint32_t ag = ((dst >> 8) & RB) * inv + 0x00800080;
+    ag = (ag + ((ag >> 8) & RB)) & ~RB;
+    // Valid premultiplied channels never exceed their alpha, so the sums stay within a byte.
+    return (rb | ag) + src;
+}
+
+// Weighted mix of two pixels, weight w (0..256) on b.
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    std::uint32_t rb = ((a & RB) * (256 - w) + (b & RB) * w) >> 8;
+    std::uint32_t ag = (((a >> 8) & RB) * (256 - w) + ((b >> 8) & RB) * w) >> 8;
+    return (rb & RB) | ((ag & RB) << 8);
+}
+
+// The range of x (pixel indices) on one row where lo <= c0 + c1 * (x + 0.5) < hi.
+inline void narrow(double c0, double c1, double lo, double hi, double& xFrom, double& xTo) {
+    if (std::abs(c1) < 1e-12) {
+        if (c0 < lo || c0 >= hi) xTo = xFrom - 1;  // empty
+        return;
+    }
+    double a = (lo - c0) / c1 - 0.5, b = (hi - c0) / c1 - 0.5;
+    if (a > b) std::swap(a, b);
+    xFrom = std::max(xFrom, a);
+    xTo = std::min(xTo, b);
+}
+
+
+}  // namespace
+
+void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, int dy) {
+    int x0 = std::max(0, dx), y0 = std::max(0, dy);
+    int x1 = std::min(dst.width, dx + src.width), y1 = std::min(dst.height, dy + src.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* in = src.pixels + static_cast<std::ptrdiff_t>(y - dy) * src.stride + (x0 - dx);
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + x0;
+        if (src.opaque) {
+            if (dst.opaque) {
+                std::memcpy(out, in, static_cast<std::size_t>(x1 - x0) * 4);
+            } else {
+                for (int x = 0; x < x1 - x0; ++x) out[x] = in[x] | 0xFF000000u;
+            }
+        } else {
+            for (int x = 0; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
+        }
+    }
+}
+
+void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
+    double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
+    if (det == 0 || !std::isfinite(det)) return;
+    Matrix inv = toTarget.inverted();
+    const std::uint32_t alphaFill = src.opaque ? 0xFF000000u : 0u;
+
+    // Bilinear samples reach half a pixel beyond the source, fading to transparent.
+    double margin = bilinear ? 0.5 : 0.0;
+    double loU = -margin, hiU = src.width + margin, loV = -margin, hiV = src.height + margin;
+
+    Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
+    int y0 = std::max(0, static_cast<int>(std::floor(box.top())));
+    int y1 = std::min(dst.height, static_cast<int>(std::ceil(box.bottom())));
+    constexpr double FIX = 65536.0;
+    for (int y = y0; y < y1; ++y) {
+        double yc = y + 0.5;
+        // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
+        double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
+        double xFrom = 0, xTo = dst.width - 1;
+        narrow(u0, inv.a, loU, hiU, xFrom, xTo);
+        narrow(v0, inv.b, loV, hiV, xFrom, xTo);
+        int xs = std::max(0, static_cast<int>(std::ceil(xFrom - 1e-7)));
+        int xe = std::min(dst.width - 1, static_cast<int>(std::floor(xTo + 1e-7)));
+        if (xe < xs) continue;
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
+        if (!bilinear) {
+            auto fu = static_cast<std::int64_t>(std::floor(u * FIX)), fv = static_cast<std::int64_t>(std::floor(v * FIX));
+            auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX)), dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
+            for (int x = xs; x <= xe; ++x, fu += du, fv += dv) {
+                int iu = std::clamp(static_cast<int>(fu >> 16), 0, src.width - 1);
+                int iv = std::clamp(static_cast<int>(fv >> 16), 0, src.height - 1);
+                std::uint32_t p = src.pixels[static_cast<std::ptrdiff_t>(iv) * src.stride + iu] | alphaFill;
+                out[x] = over(p, out[x]);
+            }
+            continue;
+        }
+        // Sample positions relative to texel centres.
+        auto fu = static_cast<std::int64_t>(std::floor((u - 0.5) * FIX));
+        auto fv = static_cast<std::int64_t>(std::floor((v - 0.5) * FIX));
+        auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX)), dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
+        for (int x = xs; x <= xe; ++x, fu += du, fv += dv) {
+            int iu = static_cast<int>(fu >> 16), iv = static_cast<int>(fv >> 16);
+            std::uint32_t wu = static_cast<std::uint32_t>((fu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+            std::uint32_t p00, p10, p01, p11;
+            if (iu >= 0 && iv >= 0 && iu + 1 < src.width && iv + 1 < src.height) {
+                const std::uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(iv) * src.stride + iu;
+                p00 = row[0] | alphaFill;
+                p10 = row[1] | alphaFill;
+                p01 = row[src.stride] | alphaFill;
+                p11 = row[src.stride + 1] | alphaFill;
+            } else {
+                auto at = [&](int px, int py) -> std::uint32_t {
+                    if (px < 0 || py < 0 || px >= src.width || py >= src.height) return 0;
+                    return src.pixels[static_cast<std::ptrdiff_t>(py) * src.stride + px] | alphaFill;
+                };
+                p00 = at(iu, iv);
+                p10 = at(iu + 1, iv);
+                p01 = at(iu, iv + 1);
+                p11 = at(iu + 1, iv + 1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            std::uint32_t top = lerp(p00, p10, wu), bottom = lerp(p01, p11, wu);
+            out[x] = over(lerp(top, bottom, wv), out[x]);
+        }
+    }
+}
+
+}  // namespace boltreef::platform::display
