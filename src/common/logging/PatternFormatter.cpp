@@ -11,8 +11,9 @@ void replaceFirst(std::string& text, std::string_view placeholder, const std::st
 
 std::string PatternFormatter::format(const LogSender& sender, const LogLevel& level, const std::string& message) {
     // Pad four-letter names so the level field is always five characters wide.
-    std::string levelText(level.name());
-    if (levelText.size() == 4) levelText.insert(0, " ");
+    std::string levelText;
+    if (level.name().size() == 4) levelText += ' ';
+    levelText.append(level.name());
     std::string line = pattern_;
     replaceFirst(line, "{level}", levelText);
     replaceFirst(line, "{sender}", sender.displayName());

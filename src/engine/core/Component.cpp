@@ -1,0 +1,61 @@
+#include "engine/core/Component.h"
+
+#include "common/errors/ContractErrors.h"
+#include "engine/core/Engine.h"
+
+namespace boltreef::engine::core {
+
+Component::~Component() = default;
+
+ComponentActivity& Component::activity() {
+    if (!activity_) {
+        ProcessManager* manager = isInitialized() && !isDisposed() ? &engine()->processManager() : nullptr;
+        activity_ = std::make_unique<ComponentActivity>();
+        activity_->setOwner(weak_from_this());  // empty while still in the constructor
+        if (manager != nullptr) activity_->initialize(*manager);
+    }
+    return *activity_;
+}
+
+void Component::addFrameListener(const Callback& callback) {
+    assertNotDisposed();
+    activity().addFrameListener(callback);
+}
+
+void Component::addDelayedCall(double milliseconds, const Callback& callback) {
+    assertNotDisposed();
+    activity().addDelayedCall(milliseconds, callback);
+}
+
+void Component::addTimer(double milliseconds, const Callback& callback) {
+    assertNotDisposed();
+    activity().addTimer(milliseconds, callback);
+}
+
+void Component::removeProcessor(const Callback& callback) {
+    assertNotDisposed();
+    if (!activity_) throw common::errors::ItemNotFoundError();
+    activity_->removeProcessor(callback);
+}
+
+bool Component::hasProcessor(const Callback& callback) const {
+    return activity_ != nullptr && activity_->hasProcessor(callback);
+}
+
+void Component::afterInitialize() {
+    if (activity_) {
+        activity_->setOwner(weak_from_this());
+        activity_->initialize(engine()->processManager());
+    }
+    onInitialize();
+}
+
+void Component::beforeDispose() {
+    onDispose();
+    if (activity_) {
+        activity_->dispose();
+        activity_.reset();
+    }
+}
+
+}  // namespace boltreef::engine::core

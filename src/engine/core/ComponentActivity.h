@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/events/Callback.h"
+#include "engine/core/EngineProcessor.h"
+
+namespace boltreef::engine::core {
+
+class ProcessManager;
+class ElementBase;
+
+// One component's table of per-tick callbacks, keyed by callback identity.
+// Callbacks registered before the component is bound wait here and join the
+// tick list, in registration order, when it is.
+class ComponentActivity {
+public:
+    using Callback = common::events::Callback<>;
+
+    explicit ComponentActivity(ProcessManager* processManager = nullptr);
+    ComponentActivity(const ComponentActivity&) = delete;
+    ComponentActivity& operator=(const ComponentActivity&) = delete;
+
+    // The component whose callbacks these are (kept alive while one runs).
+    void setOwner(std::weak_ptr<ElementBase> owner) { owner_ = std::move(owner); }
+    void initialize(ProcessManager& processManager);
+    // Marks every processor disposed and drops the table.
+    void dispose();
+
+    void addFrameListener(const Callback& callback);
+    void addDelayedCall(double milliseconds, const Callback& callback);
+    void addTimer(double milliseconds, const Callback& callback);
+    void removeProcessor(const Callback& callback);
+    bool hasProcessor(const Callback& callback) const;
+
+    // Ticks for a delay: max(ms / 1000 x frame rate, 1), truncated.
+    static unsigned millisecondsToTicks(double milliseconds);
+
+private:
+    void add(const Callback& callback, std::shared_ptr<EngineProcessor> processor);
+    using Entry = std::pair<common::events::CallbackKey, std::shared_ptr<EngineProcessor>>;
+    std::vector<Entry>::iterator find(const common::events::CallbackKey& key);
+    std::vector<Entry>::const_iterator find(const common::events::CallbackKey& key) const;
+
+    std::weak_ptr<ElementBase> owner_;
+    ProcessManager* processManager_ = nullptr;
+    std::vector<Entry> table_;  // small: a component has a handful of callbacks
+};
+
+}  // namespace boltreef::engine::core

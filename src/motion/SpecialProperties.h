@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "motion/ITweenProperty.h"
+
+namespace boltreef::motion::motion_internal {
+
+using PropertyFactory = std::function<std::unique_ptr<ITweenProperty>()>;
+
+// The table of special property names ("$scale", "$volume", "$filter"), filled on first use.
+void registerSpecialProperty(std::string name, PropertyFactory factory);
+bool isSpecialProperty(const std::string& name);
+// The special property of that name, else a plain NumberProperty for it.
+std::unique_ptr<ITweenProperty> createProperty(const std::string& name);
+
+}  // namespace boltreef::motion::motion_internal

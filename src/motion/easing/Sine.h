@@ -1,0 +1,12 @@
+#pragma once
+
+namespace boltreef::motion::easing {
+
+class Sine {
+public:
+    static double easeIn(double t);
+    static double easeOut(double t);
+    static double easeInOut(double t);
+};
+
+}  // namespace boltreef::motion::easing

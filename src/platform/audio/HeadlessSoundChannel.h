@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "platform/TimerQueue.h"
+#include "platform/audio/SoundChannel.h"
+
+namespace boltreef::platform::audio {
+
+// A channel that plays nothing but keeps the sound's timing on the Runtime's
+// timers: it ends, and fires its complete event, when its passes would be over.
+class HeadlessSoundChannel : public SoundChannel, public std::enable_shared_from_this<HeadlessSoundChannel> {
+public:
+    HeadlessSoundChannel(std::string soundName, double volume, double passMs, int loops);
+    ~HeadlessSoundChannel() override;
+
+    // Starts the first pass now (Runtime clock).
+    void start();
+    // Passes completed so far.
+    int passesPlayed() const { return passesPlayed_; }
+    double startTime() const { return startTime_; }
+
+protected:
+    void applyVolume(double) override {}
+    void halt() override;
+
+private:
+    void schedulePass();
+    void onPassEnd();
+
+    double passMs_;
+    int loops_;
+    int passesPlayed_ = 0;
+    double startTime_ = 0;
+    TimerQueue::TimerId timer_ = 0;
+};
+
+}  // namespace boltreef::platform::audio

@@ -1,0 +1,255 @@
+#include "platform/symbols/PathData.h"
+
+#include <cctype>
+#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <stdexcept>
+
+namespace boltreef::platform::symbols {
+
+namespace {
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    void skipSeparators() {
+        while (pos_ < text_.size() && (std::isspace(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == ','))
+            ++pos_;
+    }
+    bool atEnd() {
+        skipSeparators();
+        return pos_ >= text_.size();
+    }
+    bool nextIsNumber() {
+        skipSeparators();
+        if (pos_ >= text_.size()) return false;
+        const char c = text_[pos_];
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
+    }
+    char command() {
+        skipSeparators();
+        return text_[pos_++];
+    }
+    double number() {
+        skipSeparators();
+        if (pos_ >= text_.size()) throw std::invalid_argument("path data ends where a number is expected");
+        const char* begin = text_.data() + pos_;
+        const char* end = text_.data() + text_.size();
+        if (*begin == '+') ++begin;
+        double value = 0;
+        auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || !std::isfinite(value))
+            throw std::invalid_argument("bad number at \"" + std::string(text_.substr(pos_, 12)) + "\"");
+        pos_ = static_cast<std::size_t>(ptr - text_.data());
+        return value;
+    }
+    // Arc flags may be written without separators ("a5 5 0 0110 10").
+    bool flag() {
+        skipSeparators();
+        if (pos_ < text_.size() && (text_[pos_] == '0' || text_[pos_] == '1')) return text_[pos_++] == '1';
+        throw std::invalid_argument("arc flag must be 0 or 1");
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, double ry, double angleDeg,
+               bool largeArc, bool sweep, double x, double y) {
+    // Endpoint to centre parameterisation (SVG implementation notes, F.6.5).
+    if (x0 == x && y0 == y) return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    if (rx == 0 || ry == 0) {
+        out.push_back({PathCommand::Op::LineTo, 0, 0, 0, 0, x, y});
+        return;
+    }
+    const double phi = angleDeg * std::numbers::pi / 180.0;
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+    const double dx = (x0 - x) / 2, dy = (y0 - y) / 2;
+    const double x1p = cosPhi * dx + sinPhi * dy;
+    const double y1p = -sinPhi * dx + cosPhi * dy;
+    const double lambda = (x1p * x1p) / (rx * rx) + (y1p * y1p) / (ry * ry);
+    if (lambda > 1) {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+    const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
+    double coef = std::sqrt(std::max(0.0, num / den));
+    if (largeArc == sweep) coef = -coef;
+    const double cxp = coef * rx * y1p / ry;
+    const double cyp = -coef * ry * x1p / rx;
+    const double cx = cosPhi * cxp - sinPhi * cyp + (x0 + x) / 2;
+    const double cy = sinPhi * cxp + cosPhi * cyp + (y0 + y) / 2;
+    auto angle = [](double ux, double uy, double vx, double vy) {
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
+    const double theta1 = angle(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry);
+    double delta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
+    if (!sweep && delta > 0) delta -= 2 * std::numbers::pi;
+    if (sweep && delta < 0) delta += 2 * std::numbers::pi;
+    const int segments = static_cast<int>(std::ceil(std::fabs(delta) / (std::numbers::pi / 2) - 1e-9));
+    const double step = delta / segments;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    auto point = [&](double t, double& px, double& py) {
+        const double ex = rx * std::cos(t), ey = ry * std::sin(t);
+        px = cx + cosPhi * ex - sinPhi * ey;
+        py = cy + sinPhi * ex + cosPhi * ey;
+    };
+    auto derivative = [&](double t, double& px, double& py) {
+        const double ex = -rx * std::sin(t), ey = ry * std::cos(t);
+        px = cosPhi * ex - sinPhi * ey;
+        py = sinPhi * ex + cosPhi * ey;
+    };
+    double t = theta1;
+    for (int i = 0; i < segments; ++i) {
+        double ax, ay, bx, by, dax, day, dbx, dby;
+        point(t, ax, ay);
+        point(t + step, bx, by);
+        derivative(t, dax, day);
+        derivative(t + step, dbx, dby);
+        if (i == segments - 1) {
+            bx = x;
+            by = y;
+        }
+        out.push_back({PathCommand::Op::CubicTo, ax + k * dax, ay + k * day, bx - k * dbx, by - k * dby, bx, by});
+        t += step;
+    }
+}
+
+}  // namespace
+
+std::vector<PathCommand> PathData::parse(std::string_view data) {
+    using Op = PathCommand::Op;
+    std::vector<PathCommand> out;
+    Scanner in(data);
+    double cx = 0, cy = 0;            // current point
+    double startX = 0, startY = 0;    // start of the current subpath
+    double lastCtrlX = 0, lastCtrlY = 0;
+    char previous = 0;
+    char command = 0;
+    while (!in.atEnd()) {
+        if (!in.nextIsNumber()) {
+            command = in.command();
+            if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", command))
+                throw std::invalid_argument(std::string("unknown path command '") + command + "'");
+        } else if (command == 0) {
+            throw std::invalid_argument("path data must start with a command");
+        } else if (command == 'Z' || command == 'z') {
+            throw std::invalid_argument("numbers after 'Z'");
+        }
+        if (out.empty() && command != 'M' && command != 'm')
+            throw std::invalid_argument("path data must start with 'M'");
+        const bool relative = std::islower(static_cast<unsigned char>(command));
+        const double ox = relative ? cx : 0, oy = relative ? cy : 0;
+        switch (std::toupper(static_cast<unsigned char>(command))) {
+            case 'M': {
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::MoveTo, 0, 0, 0, 0, x, y});
+                cx = startX = x;
+                cy = startY = y;
+                command = relative ? 'l' : 'L';  // further pairs are line-tos
+                break;
+            }
+            case 'L': {
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::LineTo, 0, 0, 0, 0, x, y});
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'H': {
+                const double x = ox + in.number();
+                out.push_back({Op::LineTo, 0, 0, 0, 0, x, cy});
+                cx = x;
+                break;
+            }
+            case 'V': {
+                const double y = oy + in.number();
+                out.push_back({Op::LineTo, 0, 0, 0, 0, cx, y});
+                cy = y;
+                break;
+            }
+            case 'C': {
+                const double x1 = ox + in.number(), y1 = oy + in.number();
+                const double x2 = ox + in.number(), y2 = oy + in.number();
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::CubicTo, x1, y1, x2, y2, x, y});
+                lastCtrlX = x2;
+                lastCtrlY = y2;
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'S': {
+                const bool follows = std::strchr("CcSs", previous) != nullptr;
+                const double x1 = follows ? 2 * cx - lastCtrlX : cx, y1 = follows ? 2 * cy - lastCtrlY : cy;
+                const double x2 = ox + in.number(), y2 = oy + in.number();
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::CubicTo, x1, y1, x2, y2, x, y});
+                lastCtrlX = x2;
+                lastCtrlY = y2;
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'Q': {
+                const double x1 = ox + in.number(), y1 = oy + in.number();
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::QuadTo, x1, y1, 0, 0, x, y});
+                lastCtrlX = x1;
+                lastCtrlY = y1;
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'T': {
+                const bool follows = std::strchr("QqTt", previous) != nullptr;
+                const double x1 = follows ? 2 * cx - lastCtrlX : cx, y1 = follows ? 2 * cy - lastCtrlY : cy;
+                const double x = ox + in.number(), y = oy + in.number();
+                out.push_back({Op::QuadTo, x1, y1, 0, 0, x, y});
+                lastCtrlX = x1;
+                lastCtrlY = y1;
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'A': {
+                const double rx = in.number(), ry = in.number(), angle = in.number();
+                const bool large = in.flag(), sweep = in.flag();
+                const double x = ox + in.number(), y = oy + in.number();
+                appendArc(out, cx, cy, rx, ry, angle, large, sweep, x, y);
+                cx = x;
+                cy = y;
+                break;
+            }
+            case 'Z': {
+                out.push_back({Op::Close, 0, 0, 0, 0, startX, startY});
+                cx = startX;
+                cy = startY;
+                break;
+            }
+        }
+        previous = command;
+    }
+    if (out.empty()) throw std::invalid_argument("empty path data");
+    return out;
+}
+
+std::vector<double> PathData::parseNumbers(std::string_view data) {
+    std::vector<double> out;
+    Scanner in(data);
+    while (!in.atEnd()) {
+        if (!in.nextIsNumber()) throw std::invalid_argument("expected a number");
+        out.push_back(in.number());
+    }
+    return out;
+}
+
+}  // namespace boltreef::platform::symbols

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/EngineTestSupport.h"
+#include "engine/core/Entity.h"
+
+using namespace boltreef::engine::core;
+using namespace boltreef::engine::core::testing;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class FrameLoopTest : public ::testing::Test, protected EngineFixture {};
+
+TEST_F(FrameLoopTest, FirstTickOnlyTakesInTheTreeThenCallbacksRunInInitializationOrder) {
+    auto a = probe("A");
+    auto b = probe("B");
+    b->addComponent(probe("C"));
+    engine->addComponents({a, b});
+    engine->start();
+    engine->doStepsForce(3);
+    EXPECT_EQ(ticks(), (Log{"A@2", "C@2", "B@2", "A@3", "C@3", "B@3"}));
+    EXPECT_EQ(engine->currentTick(), 3u);
+}
+
+TEST_F(FrameLoopTest, ListenerRegisteredInConstructorStartsOnlyOnceInTheTickList) {
+    auto early = probe("Early", false);
+    early->addFrameListener(early->tickCallback());  // before it is in any tree
+    engine->start();
+    engine->doStepsForce(2);
+    EXPECT_TRUE(ticks().empty());
+    engine->addComponent(early);
+    engine->doStepsForce(2);  // tick 3 takes it in, tick 4 runs it
+    EXPECT_EQ(ticks(), (Log{"Early@4"}));
+}
+
+// When a processor registered during tick 3, or between ticks 3 and 4, first runs.
+TEST(FrameLoopJoinTest, NewProcessorsJoinAtTheEndOfATick) {
+    struct Case {
+        const char* what;
+        bool duringTick;
+        std::function<void(Probe&)> act;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"frame listener during tick 3", true, [](Probe& q) { q.addFrameListener(q.tickCallback()); },
+         {"P@4", "P@5", "P@6", "P@7", "P@8", "P@9", "P@10"}},
+        {"delay of 1 ms during tick 3", true, [](Probe& q) { q.addDelayedCall(1, q.tickCallback()); }, {"P@4"}},
+        {"delay of 0 ms during tick 3", true, [](Probe& q) { q.addDelayedCall(0, q.tickCallback()); }, {"P@4"}},
+        {"timer of 3 ticks during tick 3", true, [](Probe& q) { q.addTimer(100, q.tickCallback()); }, {"P@6", "P@9"}},
+        {"delay of 0 ms between ticks", false, [](Probe& q) { q.addDelayedCall(0, q.tickCallback()); }, {"P@5"}},
+        {"frame listener between ticks", false, [](Probe& q) { q.addFrameListener(q.tickCallback()); },
+         {"P@5", "P@6", "P@7", "P@8", "P@9", "P@10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boltreef::platform::ManualRuntime runtime;
+        Log log;
+        auto engine = std::make_shared<Engine>();
+        auto q = std::make_shared<Probe>(log, "P", false);
+        auto trigger = std::make_shared<Probe>(log, "T", false);
+        engine->addComponents({q, trigger});
+        engine->start();
+        trigger->addFrameListener([&] {
+            if (c.duringTick && engine->currentTick() == 3) c.act(*q);
+        });
+        engine->doStepsForce(3);
+        if (!c.duringTick) c.act(*q);
+        engine->doStepsForce(7);
+        Log got;
+        for (const auto& entry : log) if (entry.find('@') != std::string::npos) got.push_back(entry);
+        EXPECT_EQ(got, c.expected);
+        bool firedDelay = c.expected.size() == 1;
+        EXPECT_EQ(engine->processManager().processorCount(), firedDelay ? 1u : 2u);  // a fired delay leaves the list
+    }
+}
+
+TEST(MillisecondsToTicksTest, ConvertsAtThirtyFramesPerSecond) {
+    boltreef::platform::ManualRuntime runtime;
+    const std::pair<double, unsigned> cases[] = {{0, 1}, {10, 1}, {50, 1}, {100, 3}, {500, 15}, {1000, 30}, {4000, 120}};
+    for (auto [ms, ticks] : cases) EXPECT_EQ(ComponentActivity::millisecondsToTicks(ms), ticks) << ms << " ms";
+}
+
+TEST_F(FrameLoopTest, RemovalInsideCallbacksTakesEffectAtOnceAndTheTickGoesOn) {
+    auto self = probe("Self");
+    auto killer = probe("Killer");
+    auto victim = probe("Victim");
+    auto last = probe("Last");
+    engine->addComponents({self, killer, victim, last});
+    engine->start();
+    engine->doStepsForce(1);
+    self->onTick = [raw = self.get()] { raw->removeSelf(); };
+    killer->onTick = [&] {
+        if (victim->parent() != nullptr) victim->removeSelf();
+    };
+    std::weak_ptr<Probe> weakSelf = self;
+    self.reset();  // the tree holds the only reference: removal must not pull it out from under its callback
+    engine->doStepsForce(2);
+    EXPECT_EQ(ticks(), (Log{"Self@2", "Killer@2", "Last@2", "Killer@3", "Last@3"}));
+    EXPECT_TRUE(weakSelf.expired());
+    EXPECT_EQ(engine->processManager().processorCount(), 2u);
+}
+
+TEST_F(FrameLoopTest, PauseStopsTicksButForcedStepsRun) {
+    auto p = probe("P");
+    engine->addComponent(p);
+    int pauses = 0, resumes = 0;
+    engine->pauseEvent().addListener([&] { ++pauses; });
+    engine->resumeEvent().addListener([&] { ++resumes; });
+    engine->start();
+    runtime.stepFrames(4);
+    EXPECT_EQ(engine->currentTick(), 4u);
+    engine->pause();
+    engine->pause();
+    runtime.stepFrames(5);
+    EXPECT_EQ(engine->currentTick(), 4u);
+    engine->doStepsForce(2);
+    EXPECT_EQ(engine->currentTick(), 6u);
+    engine->setPaused(false);
+    engine->resume();
+    runtime.stepFrame();
+    EXPECT_EQ(engine->currentTick(), 7u);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(ticks().back(), "P@7");
+    engine->stop();
+    runtime.stepFrames(2);
+    EXPECT_EQ(engine->currentTick(), 7u);
+}
+
+TEST_F(FrameLoopTest, ProcessorTableAnswersForFiredDelaysAndAllowsReRegistering) {
+    auto p = probe("P", false);
+    engine->addComponent(p);
+    engine->start();
+    auto callback = p->tickCallback();
+    EXPECT_FALSE(p->hasProcessor(callback));
+    p->addDelayedCall(0, callback);
+    engine->doStepsForce(2);
+    EXPECT_EQ(ticks(), (Log{"P@2"}));
+    EXPECT_TRUE(p->hasProcessor(callback));
+    p->addDelayedCall(0, callback);  // allowed: the fired one is disposed
+    p->removeProcessor(callback);
+    EXPECT_FALSE(p->hasProcessor(callback));
+    engine->doStepsForce(3);
+    EXPECT_EQ(ticks(), (Log{"P@2"}));
+}
+
+TEST_F(FrameLoopTest, ErrorInACallbackEndsTheTickAndLaterProcessorsWait) {
+    auto thrower = probe("Thrower");
+    auto after = probe("After");
+    engine->addComponents({thrower, after});
+    engine->start();
+    engine->doStepsForce(1);
+    thrower->onTick = [&] { throw std::runtime_error("boom"); };
+    EXPECT_THROW(engine->doStepsForce(1), std::runtime_error);
+    thrower->onTick = nullptr;
+    engine->doStepsForce(1);
+    EXPECT_EQ(ticks(), (Log{"Thrower@2", "Thrower@3", "After@3"}));
+}
+
+TEST_F(FrameLoopTest, EmptyEngineOnlyCounts) {
+    engine->start();
+    runtime.stepFrames(3);
+    engine->doStepsForce(2);
+    EXPECT_EQ(engine->currentTick(), 5u);
+    EXPECT_EQ(engine->processManager().processorCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The shipped symbols: they load, instantiate and draw. With BOLTREEF_SYMBOL_PNG_DIR set,
+// each symbol is also written there as NAME.png (frame 1; pieces at four times the stage size) for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/display/AnimatedClip.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/symbols/SymbolLibrary.h"
+
+namespace boltreef::platform::symbols {
+namespace {
+
+using display::BitmapData;
+using display::DisplayObject;
+
+int opaquePixels(const DisplayObject& object, double scale, const char* pngName, int frame = 0) {
+    const display::Rectangle bounds = object.getBounds(&object);
+    const int w = static_cast<int>(std::ceil(bounds.width)) + 8;
+    const int h = static_cast<int>(std::ceil(bounds.height)) + 8;
+    BitmapData bitmap(w, h, true, 0x00000000, scale);
+    display::Matrix m;
+    m.translate(4 - bounds.x, 4 - bounds.y);
+    bitmap.draw(object, m, nullptr, true);
+    if (const char* dir = std::getenv("BOLTREEF_SYMBOL_PNG_DIR")) {
+        std::string path = std::string(dir) + "/" + pngName;
+        if (frame > 0) path += "-" + std::to_string(frame);
+        bitmap.writePng(path + ".png");
+    }
+    int count = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((bitmap.getPixel32(x, y) >> 24) > 0) ++count;
+    return count;
+}
+
+TEST(SymbolArt, EverySymbolLoadsAndDrawsSomething) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    for (const char* name : {"McNut", "McBolt", "McBox1", "McBall1", "McStone1", "McBack1"}) {
+        ASSERT_TRUE(library.has(name)) << name;
+    }
+    for (const std::string& name : library.names()) {
+        auto object = library.create(name);
+        const double scale = object->width() > 300 ? 1 : 4;
+        EXPECT_GT(opaquePixels(*object, scale, name.c_str()), 0) << name;
+    }
+}
+
+TEST(SymbolArt, AnimatedPartsOfTheBackgroundMove) {
+    auto back = SymbolLibrary::instance().create("McBack1");
+    auto* container = dynamic_cast<display::DisplayContainer*>(back.get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_NEAR(back->getBounds(back.get()).width, 700, 1e-6);
+    EXPECT_NEAR(back->getBounds(back.get()).height, 525, 1e-6);
+    int animated = 0;
+    for (const auto& child : container->children()) {
+        auto* clip = dynamic_cast<display::AnimatedClip*>(child.get());
+        if (!clip || clip->totalFrames() <= 1) continue;
+        ++animated;
+        // Frames 1 and last are the resting pose; the middle differs.
+        const display::Rectangle first = clip->getBounds(clip);
+        clip->gotoAndStop(clip->totalFrames() / 2);
+        const display::Rectangle middle = clip->getBounds(clip);
+        opaquePixels(*clip, 1, child->name().c_str(), clip->totalFrames() / 2);
+        clip->gotoAndStop(clip->totalFrames());
+        const display::Rectangle last = clip->getBounds(clip);
+        EXPECT_NEAR(first.x, last.x, 1e-6) << child->name();
+        EXPECT_NEAR(first.width, last.width, 1e-6) << child->name();
+        EXPECT_FALSE(std::fabs(first.x - middle.x) < 1e-3 && std::fabs(first.width - middle.width) < 1e-3)
+            << child->name() << " does not move";
+    }
+    EXPECT_GE(animated, 2);
+}
+
+}  // namespace
+}  // namespace boltreef::platform::symbols
