@@ -244,6 +244,11 @@ int DesktopBackend::run() {
         while (SDL_PollEvent(&event)) handle(event);
         if (quit_) break;
         int due = schedule.ticksDue(runtime_.now());
+        if (!options_.captureFile.empty() && options_.captureAfterFrames > 0) {
+            // Land exactly on the capture tick, so the picture is that tick's.
+            long left = options_.captureAfterFrames - static_cast<long>(ticks_);
+            if (left >= 0 && due > left) due = static_cast<int>(left);
+        }
         for (int i = 0; i < due; ++i) {
             runtime_.fireDueTimers();
             runtime_.frames().dispatchFrame();
