@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixAdjuster.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/GlowFilter.h"
@@ -132,6 +133,20 @@ TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     EXPECT_EQ(turned >> 24, 0xFFu);
     EXPECT_GT((turned >> 8) & 0xFF, 0x40u);
     EXPECT_EQ(ColorMatrixFilter(ColorMatrixFilter::hueRotation(0)).transformColor(0xFFE0402A), 0xFFE0402Au);
+}
+
+TEST(FilterTest, AdjusterComposesControlsInOrder) {
+    ColorMatrixAdjuster adjuster;
+    EXPECT_EQ(ColorMatrixFilter(adjuster.matrix()).transformColor(0xFF336699), 0xFF336699u);
+    adjuster.setBrightness(10).setSaturation(-100);
+    std::uint32_t grey = adjuster.createFilter()->transformColor(0xFF336699);
+    EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);  // no saturation: grey
+    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
+    ColorMatrixAdjuster crab;
+    crab.setHue(40);
+    EXPECT_EQ(crab.createFilter()->transformColor(0xFFE0402A),
+              ColorMatrixFilter(ColorMatrixFilter::hueRotation(40)).transformColor(0xFFE0402A));
+    EXPECT_DOUBLE_EQ(crab.setHue(500).hue(), 180);
 }
 
 TEST(FilterTest, FilterListIsCopiedAndSettingsAreNumericProperties) {
