@@ -24,11 +24,13 @@ inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
     return (rb | ag) + src;
 }
 
-// Weighted mix of two pixels, weight w (0..256) on b.
-inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    std::uint32_t rb = ((a & RB) * (256 - w) + (b & RB) * w) >> 8;
-    std::uint32_t ag = (((a >> 8) & RB) * (256 - w) + ((b >> 8) & RB) * w) >> 8;
-    return (rb & RB) | ((ag & RB) << 8);
+// Weighted mix of four pixels; the weights add up to 256, so each 16-bit lane holds its sum.
+inline std::uint32_t mix4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, std::uint32_t wu,
+                          std::uint32_t wv) {
+    std::uint32_t w11 = (wu * wv + 128) >> 8, w10 = wu - w11, w01 = wv - w11, w00 = 256 - wu - wv + w11;
+    std::uint32_t rb = ((p00 & RB) * w00 + (p10 & RB) * w10 + (p01 & RB) * w01 + (p11 & RB) * w11) >> 8;
+    std::uint32_t ag = ((p00 >> 8) & RB) * w00 + ((p10 >> 8) & RB) * w10 + ((p01 >> 8) & RB) * w01 + ((p11 >> 8) & RB) * w11;
+    return (rb & RB) | (ag & ~RB);
 }
 
 // The range of x (pixel indices) on one row where lo <= c0 + c1 * (x + 0.5) < hi.
@@ -127,8 +129,7 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
                 p11 = at(iu + 1, iv + 1);
             }
             if ((p00 | p10 | p01 | p11) == 0) continue;
-            std::uint32_t top = lerp(p00, p10, wu), bottom = lerp(p01, p11, wu);
-            out[x] = over(lerp(top, bottom, wv), out[x]);
+            out[x] = over(mix4(p00, p10, p01, p11, wu, wv), out[x]);
         }
     }
 }

@@ -113,6 +113,34 @@ TEST(BitmapDataTest, RotatedAndMirroredBitmapsLandWhereTheMatrixSays) {
     EXPECT_EQ(turned.getPixel32(0, 3), 0xFFFF0000u);
 }
 
+TEST(BitmapDataTest, SmoothedBitmapsMixNeighboursAndFadeAtTheEdges) {
+    auto data = std::make_shared<BitmapData>(2, 1, true, 0xFFFF0000);
+    data->setPixel32(1, 0, 0xFF0000FF);
+    auto bitmap = std::make_shared<Bitmap>(data, true);
+    bitmap->setX(0.5);  // half a pixel right: every target pixel falls between two source pixels
+    auto holder = std::make_shared<DisplayContainer>();
+    holder->addChild(bitmap);
+    BitmapData target(3, 1, true, 0);
+    target.draw(*holder);
+    auto near = [](std::uint32_t p, std::uint32_t expected) {
+        for (int shift : {0, 8, 16, 24}) {
+            if (std::abs(int((p >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2) return false;
+        }
+        return true;
+    };
+    EXPECT_PRED2(near, target.getPixel32(0, 0), 0x80FF0000u);  // half red, half nothing
+    EXPECT_PRED2(near, target.getPixel32(1, 0), 0xFF800080u);  // half red, half blue
+    EXPECT_PRED2(near, target.getPixel32(2, 0), 0x800000FFu);
+
+    bitmap->setSmoothing(false);
+    target.fillRect(target.rect(), 0);
+    target.draw(*holder);
+    // Nearest: the source pixel under each target pixel's centre (1.5 lands on source 1.0: the blue one).
+    EXPECT_EQ(target.getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(target.getPixel32(2, 0), 0u);
+}
+
 TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     ColorMatrixFilter swap({0, 0, 1, 0, 0,  // red from blue
                             0, 1, 0, 0, 0,  //
