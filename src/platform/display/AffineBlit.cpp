@@ -33,18 +33,23 @@ inline std::uint32_t mix4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p0
     return (rb & RB) | (ag & ~RB);
 }
 
-// The range of x (pixel indices) on one row where lo <= c0 + c1 * (x + 0.5) < hi.
-inline void narrow(double c0, double c1, double lo, double hi, double& xFrom, double& xTo) {
+// Narrows [xs, xe] (whole pixel indices) to where lo <= c0 + c1 * (x + 0.5) < hi.
+inline void narrow(double c0, double c1, double lo, double hi, int& xs, int& xe) {
+    constexpr double EPS = 1e-9;
     if (std::abs(c1) < 1e-12) {
-        if (c0 < lo || c0 >= hi) xTo = xFrom - 1;  // empty
+        if (c0 < lo || c0 >= hi) xe = xs - 1;  // empty
         return;
     }
-    double a = (lo - c0) / c1 - 0.5, b = (hi - c0) / c1 - 0.5;
-    if (a > b) std::swap(a, b);
-    xFrom = std::max(xFrom, a);
-    xTo = std::min(xTo, b);
+    // Kept well inside int range: a nearly flat step puts the edges far away.
+    double atLo = std::clamp((lo - c0) / c1 - 0.5, -1e8, 1e8), atHi = std::clamp((hi - c0) / c1 - 0.5, -1e8, 1e8);
+    if (c1 > 0) {
+        xs = std::max(xs, static_cast<int>(std::ceil(atLo - EPS)));        // inclusive
+        xe = std::min(xe, static_cast<int>(std::ceil(atHi - EPS)) - 1);    // exclusive
+    } else {
+        xe = std::min(xe, static_cast<int>(std::floor(atLo + EPS)));       // inclusive
+        xs = std::max(xs, static_cast<int>(std::floor(atHi + EPS)) + 1);   // exclusive
+    }
 }
-
 
 }  // namespace
 
@@ -85,11 +90,9 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
         double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
-        double xFrom = 0, xTo = dst.width - 1;
-        narrow(u0, inv.a, loU, hiU, xFrom, xTo);
-        narrow(v0, inv.b, loV, hiV, xFrom, xTo);
-        int xs = std::max(0, static_cast<int>(std::ceil(xFrom - 1e-7)));
-        int xe = std::min(dst.width - 1, static_cast<int>(std::floor(xTo + 1e-7)));
+        int xs = 0, xe = dst.width - 1;
+        narrow(u0, inv.a, loU, hiU, xs, xe);
+        narrow(v0, inv.b, loV, hiV, xs, xe);
         if (xe < xs) continue;
         std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
