@@ -147,7 +147,7 @@ std::shared_ptr<DisplayObject> testPicture() {
     holder->addChild(board);
     holder->setPosition(90, 200);
     holder->setRotation(30);
-    holder->setAlpha(0.8);
+    holder->setScaleX(-1.5);  // mirrored and enlarged, drawn straight onto the stage
     root->addChild(holder);
 
     auto window = std::make_shared<DisplayContainer>();

@@ -67,6 +67,7 @@ bool DesktopBackend::open() {
         return false;
     }
     sdlStarted_ = true;
+    SDL_DisableScreenSaver();  // a game keeps the screen awake while it runs
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
