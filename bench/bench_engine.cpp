@@ -2,30 +2,13 @@
 // of heap allocations made by ticks (there must be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "platform/Runtime.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// Paired with the malloc above; GCC cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -54,14 +37,11 @@ void BM_EngineTick1000Components(benchmark::State& state) {
     engine->start();
     engine->doStepsForce(2);  // the first tick only takes the processors in
 
-    long allocationsBefore = allocationCount.load();
+    long allocationsBefore = boltreef::bench::allocationCount();
     for (auto _ : state) engine->doStepsForce(1);
-    long allocations = allocationCount.load() - allocationsBefore;
+    boltreef::bench::reportAllocationsPerTick(state, boltreef::bench::allocationCount() - allocationsBefore);
 
-    state.counters["allocations_per_tick"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["processors"] = static_cast<double>(engine->processManager().processorCount());
-    if (allocations != 0) state.SkipWithError("a tick allocated memory");
     engine->stop();
 }
 BENCHMARK(BM_EngineTick1000Components);

@@ -2,10 +2,7 @@
 // be none), and the churn of tweens that start and complete within one tick.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -13,21 +10,7 @@
 #include "motion/TweenManager.h"
 #include "platform/Runtime.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// Paired with the malloc above; GCC cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -51,14 +34,11 @@ void BM_Tick1000RunningTweens(benchmark::State& state) {
     for (auto& sprite : sprites) manager.tween(&sprite, 1e12).to({{"x", 100}, {"alpha", 0}});
     runtime.stepFrame();  // the first tick reads the start values
 
-    long allocationsBefore = allocationCount.load();
+    long allocationsBefore = boltreef::bench::allocationCount();
     for (auto _ : state) manager.onFrame();
-    long allocations = allocationCount.load() - allocationsBefore;
+    boltreef::bench::reportAllocationsPerTick(state, boltreef::bench::allocationCount() - allocationsBefore);
 
-    state.counters["allocations_per_tick"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = manager.tweensCount();
-    if (allocations != 0) state.SkipWithError("a tick allocated memory");
 }
 BENCHMARK(BM_Tick1000RunningTweens);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 #include <iterator>
 #include <thread>
 
+#include "media/MusicPlayer.h"
+#include "media/SoundReport.h"
+#include "motion/TweenManager.h"
 #include "platform/Runtime.h"
 #include "platform/audio/SoundFolder.h"
 #include "platform/backends/audio_sdl/SdlSoundSystem.h"
@@ -31,17 +35,36 @@ protected:
         if (!sounds_) GTEST_SKIP() << "no SDL audio";
     }
 
-    // Steps frames in real time until `done` or `limitMs` passed; returns the wall time waited.
+    // Steps frames at the frame rate in real time (the virtual clock keeps pace with the
+    // device) until `done` or `limitMs` passed; returns the wall time waited.
     template <class Done>
     double waitFor(Done done, double limitMs) {
         const auto start = std::chrono::steady_clock::now();
         double elapsed = 0;
         while (!done() && elapsed < limitMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / rt_.runtime().frameRate()));
             rt_.stepFrame();  // the system polls its end reports on the frame tick
             elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         return elapsed;
+    }
+
+    // Reads the device output written so far as mono levels (0..1) per `windowMs`.
+    std::vector<double> outputLevels(double windowMs) const {
+        std::ifstream raw(output_, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+        const std::size_t window = static_cast<std::size_t>(SdlSoundSystem::OUTPUT_RATE * windowMs / 1000) * 4;
+        std::vector<double> levels;
+        for (std::size_t start = 0; start + window <= bytes.size(); start += window) {
+            double sum = 0;
+            for (std::size_t i = start; i < start + window; i += 2) {
+                const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                              static_cast<unsigned char>(bytes[i + 1]) << 8);
+                sum += static_cast<double>(sample) * sample;
+            }
+            levels.push_back(std::sqrt(sum / static_cast<double>(window / 2)) / 32768.0);
+        }
+        return levels;
     }
 
     ManualRuntime rt_;
@@ -65,7 +88,8 @@ TEST_F(SdlSoundSystemTest, PlaysASoundAndReportsItsEndOnTheMainThread) {
     EXPECT_GE(waited, length * 0.5);  // not before the sound could have played
     EXPECT_EQ(sounds_->playingCount(), 0u);
 
-    // What reached the device: the sound (peak 0.8) at the channel's volume 0.7.
+    // What reached the device: the sound at the channel's volume 0.7.
+    const double filePeak = boltreef::media::SoundReport::of("button").stats.peak;
     sounds_.reset();
     std::ifstream raw(output_, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
@@ -75,7 +99,7 @@ TEST_F(SdlSoundSystemTest, PlaysASoundAndReportsItsEndOnTheMainThread) {
                                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
-    EXPECT_NEAR(peak / 32768.0, 0.8 * 0.7, 0.04);
+    EXPECT_NEAR(peak / 32768.0, filePeak * 0.7, 0.03);
 }
 
 TEST_F(SdlSoundSystemTest, StoppedAndReplacedChannelsGiveNoStrayNotices) {
@@ -97,6 +121,21 @@ TEST_F(SdlSoundSystemTest, StoppedAndReplacedChannelsGiveNoStrayNotices) {
     EXPECT_TRUE(nextEnded);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(sounds_->play("no_such_sound", 1, 1.0), nullptr);
+}
+
+TEST_F(SdlSoundSystemTest, MusicFadesInOnTheDeviceThroughTheTweens) {
+    boltreef::motion::TweenManager tweens;
+    boltreef::media::MusicPlayer music(*sounds_, tweens);
+    music.setFadeInDuration(600);
+    music.playLoop("menu");
+    waitFor([] { return false; }, 1000);
+    sounds_.reset();  // closes the device file
+    const std::vector<double> levels = outputLevels(100);
+    ASSERT_GE(levels.size(), 8u);
+    // Silent at the start, rising through the fade, full after it.
+    EXPECT_LT(levels[0], 0.2 * levels[7]);
+    EXPECT_LT(levels[2], levels[7]);
+    EXPECT_GT(levels[7], 0.02);
 }
 
 }  // namespace

@@ -244,28 +244,46 @@ Wave spring(unsigned variant) {
     return finish(w, 0.1f);
 }
 
+// Scales a rendered effect by `db` so the set sounds even: interface clicks sit
+// under the game events, bass-heavy booms keep the full peak.
+std::function<Wave()> at(Wave (*render)(), double db) {
+    return [render, db] {
+        Wave wave = render();
+        wave.normalize(EFFECT_PEAK * static_cast<float>(std::pow(10.0, db / 20.0)));
+        return wave;
+    };
+}
+
+std::function<Wave()> at(Wave (*render)(unsigned), unsigned variant, double db) {
+    return [render, variant, db] {
+        Wave wave = render(variant);
+        wave.normalize(EFFECT_PEAK * static_cast<float>(std::pow(10.0, db / 20.0)));
+        return wave;
+    };
+}
+
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
     return {
-        {"button", button},
-        {"link_button", linkButton},
-        {"medal", medal},
-        {"nut_completed", nutCompleted},
-        {"game_over", gameOver},
-        {"nut_screw", nutScrew},
-        {"nut_takes_bonus", nutTakesBonus},
-        {"collect_star", collectStar},
-        {"cannon_shoots", cannonShoots},
-        {"crab", crab},
-        {"shark", shark},
-        {"item_disappears", itemDisappears},
-        {"bomb_1", [] { return bomb(0); }},
-        {"bomb_2", [] { return bomb(1); }},
-        {"bomb_3", [] { return bomb(2); }},
-        {"spring_1", [] { return spring(0); }},
-        {"spring_2", [] { return spring(1); }},
-        {"spring_3", [] { return spring(2); }},
+        {"button", at(button, -5)},
+        {"link_button", at(linkButton, -5)},
+        {"medal", at(medal, -1)},
+        {"nut_completed", at(nutCompleted, 0)},
+        {"game_over", at(gameOver, 0)},
+        {"nut_screw", at(nutScrew, -3)},
+        {"nut_takes_bonus", at(nutTakesBonus, -2)},
+        {"collect_star", at(collectStar, -1)},
+        {"cannon_shoots", at(cannonShoots, 0)},
+        {"crab", at(crab, 0)},
+        {"shark", at(shark, 0)},
+        {"item_disappears", at(itemDisappears, 0)},
+        {"bomb_1", at(bomb, 0, 0)},
+        {"bomb_2", at(bomb, 1, 0)},
+        {"bomb_3", at(bomb, 2, 0)},
+        {"spring_1", at(spring, 0, -2)},
+        {"spring_2", at(spring, 1, -2)},
+        {"spring_3", at(spring, 2, -2)},
     };
 }
 

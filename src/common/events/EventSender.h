@@ -54,8 +54,10 @@ public:
             only->call(*sender_, value);
             return;
         }
-        std::vector<std::shared_ptr<const Entry>> snapshot = entries_;
-        for (const auto& entry : snapshot) entry->call(*sender_, value);
+        // Locals only from here: a listener may destroy this sender's owner, and so the sender.
+        SenderT& sender = *sender_;
+        const std::vector<std::shared_ptr<const Entry>> snapshot = entries_;
+        for (const auto& entry : snapshot) entry->call(sender, value);
     }
 
 private:

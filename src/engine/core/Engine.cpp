@@ -13,6 +13,8 @@ void Engine::start() {
 }
 
 void Engine::stop() {
+    // A dispose listener may drop the last reference to the engine.
+    const auto self = weak_from_this().lock();
     ElementBase::dispose();
     processManager_.stop();
     tweens_.removeAll();
@@ -41,7 +43,9 @@ void Engine::resume() {
 
 void Engine::doStepsForce(int count) {
     assertIsReady();
-    for (int i = 0; i < count; ++i) processManager_.doStep();
+    // A tick may stop the engine and drop the last reference to it.
+    const auto self = weak_from_this().lock();
+    for (int i = 0; i < count && !isDisposed(); ++i) processManager_.doStep();
 }
 
 }  // namespace boltreef::engine::core

@@ -32,7 +32,7 @@ public:
     bool paused() const { return paused_; }
     void setPaused(bool paused) { paused ? pause() : resume(); }
 
-    // Runs `count` ticks at once, paused or not.
+    // Runs `count` ticks at once, paused or not; stops early when a tick stops the engine.
     void doStepsForce(int count = 1);
     std::uint32_t currentTick() const { return processManager_.currentTick(); }
 
@@ -48,7 +48,7 @@ public:
 private:
     bool paused_ = false;
     NameManager nameManager_;
-    ProcessManager processManager_;
+    ProcessManager processManager_{this};
     motion::TweenManager tweens_;
     EngineEvent pauseEvent_{*this};
     EngineEvent resumeEvent_{*this};

@@ -5,7 +5,7 @@
 
 namespace boltreef::engine::core {
 
-ProcessManager::ProcessManager() { queue_.reserve(64); }
+ProcessManager::ProcessManager(ElementBase* owner) : owner_(owner) { queue_.reserve(64); }
 
 ProcessManager::~ProcessManager() {
     if (subscribed_ && platform::Runtime::isInstalled()) platform::Runtime::instance().frames().removeListener(*this);
@@ -29,12 +29,15 @@ void ProcessManager::stop() {
 void ProcessManager::addProcessor(std::shared_ptr<EngineProcessor> processor) { queue_.push_back(std::move(processor)); }
 
 void ProcessManager::doStep() {
+    // A callback may end the level and release the engine, and so this manager: keep it until the walk is
+    // over. Declared first, released last: nothing of the manager is touched after it.
+    const std::shared_ptr<ElementBase> ownerAlive = owner_ != nullptr ? owner_->weak_from_this().lock() : nullptr;
     ++currentTick_;  // wraps at 2^32
     std::shared_ptr<EngineProcessor> current = head_;
     while (current) {
         std::shared_ptr<EngineProcessor> next = current->next_;
         if (!current->isDisposed()) {
-            std::shared_ptr<ElementBase> ownerAlive = current->owner().lock();
+            const std::shared_ptr<ElementBase> componentAlive = current->owner().lock();
             current->process();
         }
         if (current->isDisposed()) {

@@ -14,7 +14,8 @@ namespace boltreef::engine::core {
 // A tick allocates nothing.
 class ProcessManager : private platform::IFrameListener {
 public:
-    ProcessManager();
+    // `owner` is the element that owns this manager (its engine), kept alive through each tick.
+    explicit ProcessManager(ElementBase* owner = nullptr);
     ~ProcessManager() override;
     ProcessManager(const ProcessManager&) = delete;
     ProcessManager& operator=(const ProcessManager&) = delete;
@@ -37,6 +38,7 @@ private:
     void onFrame() override { doStep(); }
     void unlink(EngineProcessor& processor);
 
+    ElementBase* owner_;
     std::shared_ptr<EngineProcessor> head_;
     EngineProcessor* tail_ = nullptr;
     std::size_t listSize_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST(EventSenderTest, ThrowingListenerStopsTheDispatch) {
     owner.done.addListener([&] { ++calls; });
     EXPECT_THROW(owner.done.dispatch(), GameError);
     EXPECT_EQ(calls, 0);
+}
+
+// A completion listener may destroy the object that owns the event (a level ended from its own
+// handler): the dispatch goes on with its copy of the listeners without touching the dead sender.
+TEST(EventSenderTest, ListenerMayDestroyTheOwnerOfTheEvent) {
+    auto owner = std::make_unique<Owner>();
+    std::vector<std::string> log;
+    owner->done.addListener([&] {
+        log.push_back("first");
+        owner.reset();
+    });
+    owner->done.addListener([&] { log.push_back("second"); });
+    owner->done.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 struct FakeDisplayObject {

@@ -167,3 +167,38 @@ TEST_F(FrameLoopTest, EmptyEngineOnlyCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level ends from inside its own tick: the callback stops the engine and drops the last
+// reference to it (the game swaps levels this way). The tick, and the forced steps around it,
+// must not touch the engine afterwards.
+TEST(FrameLoopOwnerTest, EngineStoppedAndReleasedByItsOwnCallback) {
+    for (bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced steps" : "frame tick");
+        boltreef::platform::ManualRuntime runtime;
+        Log log;
+        auto engine = std::make_shared<Engine>();
+        auto ender = std::make_shared<Probe>(log, "Ender");
+        auto after = std::make_shared<Probe>(log, "After");
+        engine->addComponents({ender, after});
+        engine->start();
+        engine->doStepsForce(1);
+        ender->onTick = [&engine] {
+            engine->stop();
+            engine.reset();
+        };
+        std::weak_ptr<Engine> weakEngine = engine;
+        Engine* raw = engine.get();
+        if (forced) {
+            raw->doStepsForce(3);
+        } else {
+            runtime.stepFrames(2);
+        }
+        EXPECT_TRUE(weakEngine.expired());
+        EXPECT_EQ(log.back(), "dispose After");
+        EXPECT_EQ(runtime.runtime().frames().listenerCount(), 0u);
+    }
+}
+
+}  // namespace

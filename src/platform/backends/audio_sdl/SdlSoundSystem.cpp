@@ -50,7 +50,9 @@ SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder, bool ownsSubsystem)
     {
         std::lock_guard lock(finishedMutex);
         finishedChannels.clear();
+        finishedChannels.reserve(MAX_CHANNELS);
     }
+    spareReports_.reserve(MAX_CHANNELS);
     const int count = Mix_AllocateChannels(FIRST_CHANNELS);
     slots_.resize(static_cast<std::size_t>(count));
     busy_.resize(static_cast<std::size_t>(count), false);
@@ -144,7 +146,9 @@ std::size_t SdlSoundSystem::playingCount() const {
 }
 
 void SdlSoundSystem::poll() {
-    std::vector<int> finished;
+    // The two report lists trade places, so neither thread allocates once both have grown.
+    std::vector<int> finished = std::move(spareReports_);
+    finished.clear();
     {
         std::lock_guard lock(finishedMutex);
         finished.swap(finishedChannels);
@@ -158,6 +162,7 @@ void SdlSoundSystem::poll() {
         // A stopped channel is no longer playing: it ends without notice.
         if (channel) channel->notifyEnded();
     }
+    spareReports_ = std::move(finished);
 }
 
 }  // namespace boltreef::platform::backends::audio_sdl

@@ -19,7 +19,8 @@ namespace boltreef::platform::backends::audio_sdl {
 // each play takes a mixer channel of its own. SDL_mixer reports a channel's end
 // on its audio thread: the report is queued and delivered by `poll` on the main
 // thread, once per frame (the system listens to the installed Runtime's frames).
-// One instance at a time (the mixer's end callback is global).
+// One instance at a time (the mixer's end callback is global). Make it after the
+// Runtime is installed and destroy it before SDL_Quit (the desktop backend's end).
 class SdlSoundSystem : public audio::ISoundSystem, public IFrameListener {
 public:
     static constexpr int OUTPUT_RATE = 44100;  // Hz
@@ -56,6 +57,7 @@ private:
     // after its end report was polled, so a late report never hits a new sound.
     std::vector<std::shared_ptr<SdlSoundChannel>> slots_;
     std::vector<bool> busy_;
+    std::vector<int> spareReports_;  // the report list not in use by the audio thread
 };
 
 }  // namespace boltreef::platform::backends::audio_sdl
