@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "common/logging/Logger.h"
 #include "platform/display/KeyEvent.h"
@@ -233,6 +234,17 @@ bool DesktopBackend::saveCapture(const std::string& path) {
     return ok;
 }
 
+// An error thrown by game code ends the callback it came from, not the program:
+// it is logged and the next event or tick runs as usual.
+template <class F>
+void guarded(F&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        logger().error("Uncaught error:", error.what());
+    }
+}
+
 int DesktopBackend::run() {
     if (!window_ && !open()) {
         logger().error("Cannot open the window:", error_);
@@ -242,7 +254,7 @@ int DesktopBackend::run() {
     present();
     while (!quit_) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event)) guarded([&] { handle(event); });
         if (quit_) break;
         int due = schedule.ticksDue(runtime_.now());
         if (!options_.captureFile.empty() && options_.captureAfterFrames > 0) {
@@ -251,15 +263,15 @@ int DesktopBackend::run() {
             if (left >= 0 && due > left) due = static_cast<int>(left);
         }
         for (int i = 0; i < due; ++i) {
-            runtime_.fireDueTimers();
-            runtime_.frames().dispatchFrame();
+            guarded([&] { runtime_.fireDueTimers(); });
+            guarded([&] { runtime_.frames().dispatchFrame(); });
             ++ticks_;
         }
         if (due > 0 || stage_->takeInvalidation()) present();
         if (options_.quitAfterFrames > 0 && ticks_ >= static_cast<unsigned long>(options_.quitAfterFrames)) break;
         double wait = schedule.waitMs(runtime_.now());
         if (wait >= 1) {
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) handle(event);
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) guarded([&] { handle(event); });
         }
     }
     return 0;
