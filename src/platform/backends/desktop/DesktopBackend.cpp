@@ -236,6 +236,7 @@ bool DesktopBackend::saveCapture(const std::string& path) {
 
 // An error thrown by game code ends the callback it came from, not the program:
 // it is logged and the next event or tick runs as usual.
+namespace {
 template <class F>
 void guarded(F&& callback) {
     try {
@@ -244,6 +245,7 @@ void guarded(F&& callback) {
         logger().error("Uncaught error:", error.what());
     }
 }
+}  // namespace
 
 int DesktopBackend::run() {
     if (!window_ && !open()) {
