@@ -103,7 +103,12 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
                 int iu = std::clamp(static_cast<int>(fu >> 16), 0, src.width - 1);
                 int iv = std::clamp(static_cast<int>(fv >> 16), 0, src.height - 1);
                 std::uint32_t p = src.pixels[static_cast<std::ptrdiff_t>(iv) * src.stride + iu] | alphaFill;
-                out[x] = over(p, out[x]);
+                std::uint32_t a = p >> 24;
+                if (a == 255) {
+                    out[x] = p;
+                } else if (a != 0) {
+                    out[x] = over(p, out[x]);
+                }
             }
             continue;
         }
