@@ -100,13 +100,16 @@ void Stage::setActive(bool active) {
 
 void Stage::advanceFrame() {
     // Clips placed by this tick's frame changes start moving on the next tick.
-    std::vector<std::shared_ptr<AnimatedClip>> clips;
-    std::vector<const DisplayContainer*> pending{this};
+    // The lists are kept between ticks so a tick allocates nothing once warmed up.
+    std::vector<std::shared_ptr<AnimatedClip>>& clips = tickClips_;
+    std::vector<const DisplayContainer*>& pending = tickPending_;
+    clips.clear();
+    pending.assign(1, this);
     while (!pending.empty()) {
         const DisplayContainer* container = pending.back();
         pending.pop_back();
         for (const auto& child : container->children()) {
-            if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(clip);
+            if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(std::move(clip));
             if (auto* c = dynamic_cast<const DisplayContainer*>(child.get()); c && c->numChildren() > 0) {
                 pending.push_back(c);
             }
@@ -115,6 +118,7 @@ void Stage::advanceFrame() {
     for (auto& clip : clips) {
         if (clip->isPlaying() && clip->stage() == this) clip->advanceTimeline();
     }
+    clips.clear();
     Event enterFrame(Event::ENTER_FRAME);
     dispatchEvent(enterFrame);
 }
