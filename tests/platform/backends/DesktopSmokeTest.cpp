@@ -167,7 +167,7 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
 
     const std::string ticks = "20";
     pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
-                        ticks, (dir / "window.png").string(), "--quit-after-frames", "150"},
+                        ticks, (dir / "window.png").string(), "--quit-after-frames", "210"},
                        env, (dir / "game.log").string());
     pid_t search = spawn({"/usr/bin/timeout", "15", xdotool, "search", "--sync", "--onlyvisible", "--name", "Bolt Reef"},
                          env, (dir / "window-id.txt").string());
