@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Button.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/ColorMatrixAdjuster.h"
@@ -238,4 +239,22 @@ TEST(StageRenderTest, CaptureAtScaleTwoDoublesThePixelsOnly) {
     }
     EXPECT_EQ(one->getPixel32(120, 120), 0xFFFFFF00u);
     EXPECT_EQ(one->getPixel32(10, 10), 0xFF102030u);
+}
+
+TEST(StageRenderTest, ChildColourTransformsAndButtonPicturesShow) {
+    auto stage = std::make_shared<Stage>();
+    stage->setBackgroundColor(0x000000);
+    auto tinted = rect(0, 0, 10, 10, 0xFFFFFF);
+    ColorTransform toRed;
+    toRed.greenMultiplier = 0;
+    toRed.blueMultiplier = 0;
+    tinted->setColorTransform(toRed);
+    stage->addChild(tinted);
+    auto button = std::make_shared<Button>(rect(0, 0, 10, 10, 0x0000FF), rect(0, 0, 10, 10, 0x00FF00));
+    button->setX(20);
+    stage->addChild(button);
+    EXPECT_EQ(stage->capture(1)->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF0000FFu);
+    stage->pointerMove(25, 5);
+    EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF00FF00u);  // the over picture
 }
