@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/AnimatedClip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Renderer.h"
@@ -123,8 +124,20 @@ void Stage::advanceFrame() {
     dispatchEvent(enterFrame);
 }
 
+bool Stage::coveredByOpaqueBackground() const {
+    if (children().empty()) return false;
+    auto* bitmap = dynamic_cast<const Bitmap*>(children().front().get());
+    if (!bitmap || !bitmap->bitmapData() || bitmap->bitmapData()->transparent() || !bitmap->visible()) return false;
+    const BitmapData& data = *bitmap->bitmapData();
+    return bitmap->alpha() >= 1 && bitmap->colorTransform().isIdentity() && bitmap->filters().empty() &&
+           !bitmap->mask() && bitmap->matrix() == Matrix{} && data.width() >= WIDTH && data.height() >= HEIGHT;
+}
+
 void Stage::renderTo(BitmapData& target) const {
-    target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
+    // A level's opaque full-stage background hides the stage colour: no need to paint it first.
+    bool covered = coveredByOpaqueBackground() &&
+                   static_cast<const Bitmap&>(*children().front()).bitmapData()->pixelScale() == target.pixelScale();
+    if (!covered) target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
     Renderer renderer(target.surface(), target.pixelScale());
     Matrix device{target.pixelScale(), 0, 0, target.pixelScale(), 0, 0};
     for (const auto& child : children()) renderer.renderChild(*child, device);

@@ -65,6 +65,7 @@ public:
 private:
     void dispatchPointer(const char* type, DisplayObject* target, double x, double y, int pointerId);
     std::shared_ptr<DisplayObject> retain(DisplayObject* object);
+    bool coveredByOpaqueBackground() const;
     void updateOver(DisplayObject* target, double x, double y, int pointerId);
 
     std::uint32_t backgroundColor_ = 0xFFFFFF;
