@@ -45,7 +45,10 @@ void printHelp() {
         "  --frames N                   Ticks to run before the screenshot (default 0).\n"
         "  --click X,Y                  Click at a stage point after the ticks (may repeat).\n"
         "  --sheet                      Write a contact sheet of every frame instead of the stage.\n"
-        "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n");
+        "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
+        "\n"
+        "Environment:\n"
+        "  BOLTREEF_FONT_DIR            Folder of the .ttf fonts (default: fonts/ next to the executable).\n");
 }
 
 struct Options {
