@@ -75,6 +75,8 @@ void CollisionManager::dispatch(b2Contact* contact, bool begin) {
                 // The engine cannot unwind; the world raises it again after the step.
                 world_->captureCallbackError(std::current_exception());
             }
+            // A handler that ended the level disposed this manager: the list (and `next`) is gone.
+            if (world_ == nullptr) return;
         }
         it = next;
     }

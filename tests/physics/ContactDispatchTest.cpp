@@ -105,6 +105,20 @@ TEST_F(ContactDispatchTest, RemoveAfterEventFiresOnceThenTheListenerIsGone) {
     EXPECT_NE(world->getContactListener(BOMB), once);
 }
 
+TEST_F(ContactDispatchTest, HandlerThatEndsTheLevelStopsTheDispatchWalk) {
+    auto bomb = box(100, 100, 40, BodyType::DYNAMIC, BOMB);
+    auto stone = box(130, 100, 40, BodyType::STATIC, "sh_stone");
+    addToEngine(bomb);
+    addToEngine(stone);
+    // The first handler ends the level: the world and its listener list are disposed in the middle of the walk.
+    world->getContactListener(BOMB)->onBeginContact([&] { engine->removeComponent(*world); });
+    int later = 0;
+    world->getContactListener(BOMB, "sh_stone")->onBeginContact([&] { ++later; });
+    startAndStep();
+    EXPECT_TRUE(world->isDisposed());
+    EXPECT_EQ(later, 0);
+}
+
 TEST_F(ContactDispatchTest, RemovedListenerGetsNoMoreEvents) {
     auto bomb = box(100, 100, 40, BodyType::DYNAMIC, BOMB);
     auto stone = box(130, 100, 40, BodyType::STATIC);
