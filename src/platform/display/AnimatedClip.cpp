@@ -29,7 +29,10 @@ void AnimatedClip::place(int frame, const TimelinePlacement& placement) {
     if (frame < 1) throw ArgumentError("Frames count from 1");
     instance(placement.instance);  // range check
     setTotalFrames(frame);
-    frames_[frame - 1].placements.push_back(placement);
+    Frame& target = frames_[frame - 1];
+    target.placements.push_back(placement);
+    if (static_cast<int>(target.placed.size()) <= placement.instance) target.placed.resize(placement.instance + 1, 0);
+    target.placed[placement.instance] = 1;
 }
 
 void AnimatedClip::addFrameLabel(int frame, const std::string& label) {
@@ -111,13 +114,11 @@ void AnimatedClip::showFrame(int frame, bool force) {
     currentFrame_ = frame;
     if (instances_.empty()) return;
     const Frame& target = frames_[frame - 1];
-    std::vector<char> placed(instances_.size(), 0);
-    for (const TimelinePlacement& p : target.placements) placed[p.instance] = 1;
     // Timeline children the frame does not place leave; code-added children stay.
     for (int i = numChildren() - 1; i >= 0; --i) {
         if (i >= numChildren()) continue;  // a listener removed more than one
         int id = instanceIdOf(getChildAt(i).get());
-        if (id >= 0 && !placed[id]) removeChildAt(i);
+        if (id >= 0 && !target.places(id)) removeChildAt(i);
     }
     int index = 0;
     for (const TimelinePlacement& p : target.placements) {

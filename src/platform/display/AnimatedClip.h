@@ -75,6 +75,11 @@ public:
 private:
     struct Frame {
         std::vector<TimelinePlacement> placements;
+        // By instance id: whether this frame places it (kept with the placements, so a tick allocates nothing).
+        std::vector<char> placed;
+        bool places(int instance) const {
+            return instance < static_cast<int>(placed.size()) && placed[static_cast<std::size_t>(instance)] != 0;
+        }
     };
     void showFrame(int frame, bool force = false);
     int instanceIdOf(const DisplayObject* child) const;

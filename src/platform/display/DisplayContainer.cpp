@@ -132,8 +132,8 @@ DisplayObject::Hit DisplayContainer::findPointerTarget(const Point& parentPoint)
         Point global = localToGlobal(local);
         if (!mask()->hitTestPoint(global.x, global.y, true)) return {};
     }
-    std::vector<std::shared_ptr<DisplayObject>> snapshot = children_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    // Hit testing changes nothing, so the children are walked in place: no copy on every pointer move.
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Hit hit = (*it)->findPointerTarget(local);
         if (!hit.hit) continue;
         if (mouseChildren_ && hit.target) return hit;

@@ -1,6 +1,8 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -205,39 +207,67 @@ DisplayObject::Hit DisplayObject::findPointerTarget(const Point& parentPoint) {
     return Hit{true, nullptr};
 }
 
+namespace {
+// Room on the stack for the usual handful of entries, so a dispatch (every pointer move) allocates nothing;
+// more than that spill to the heap.
+template <class T, std::size_t INLINE = 16>
+class DispatchBuffer {
+public:
+    void push_back(T value) {
+        if (size_ < INLINE) {
+            inline_[size_++] = std::move(value);
+            return;
+        }
+        if (spill_.empty()) spill_.assign(std::make_move_iterator(inline_.begin()), std::make_move_iterator(inline_.end()));
+        spill_.push_back(std::move(value));
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](std::size_t i) { return size_ > INLINE ? spill_[i] : inline_[i]; }
+
+private:
+    std::array<T, INLINE> inline_{};
+    std::vector<T> spill_;
+    std::size_t size_ = 0;
+};
+}  // namespace
+
 void DisplayObject::addEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
     for (const auto& l : listeners_) {
-        if (l.type == type && l.useCapture == useCapture && l.callback == listener) return;
+        if (l->type == type && l->useCapture == useCapture && l->callback == listener) return;
     }
-    listeners_.push_back(Listener{type, listener, useCapture});
+    listeners_.push_back(std::make_shared<const Listener>(Listener{type, listener, useCapture}));
 }
 
 void DisplayObject::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
-        return l.type == type && l.useCapture == useCapture && l.callback == listener;
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) {
+        return l->type == type && l->useCapture == useCapture && l->callback == listener;
     });
     if (it != listeners_.end()) listeners_.erase(it);
 }
 
 bool DisplayObject::hasEventListener(const std::string& type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l->type == type; });
 }
 
 void DisplayObject::invokeListeners(Event& event, bool capturePhase) {
-    // A snapshot: listeners added meanwhile wait for the next event; removed ones are skipped.
-    std::vector<Listener> snapshot;
+    // A snapshot: listeners added meanwhile wait for the next event; removed ones are skipped. It holds the
+    // entries, so a callback that removes itself keeps running on a live object.
+    auto matches = [&](const std::shared_ptr<const Listener>& l) {
+        return l->type == event.type() && l->useCapture == capturePhase;
+    };
+    if (std::none_of(listeners_.begin(), listeners_.end(), matches)) return;
+    DispatchBuffer<std::shared_ptr<const Listener>> snapshot;
     for (const auto& l : listeners_) {
-        if (l.type == event.type() && l.useCapture == capturePhase) snapshot.push_back(l);
+        if (matches(l)) snapshot.push_back(l);
     }
-    if (snapshot.empty()) return;
     std::shared_ptr<DisplayObject> keepAlive = weak_from_this().lock();
     event.currentTarget_ = this;
-    for (const auto& l : snapshot) {
-        bool stillThere = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& current) {
-            return current.type == l.type && current.useCapture == l.useCapture && current.callback == l.callback;
-        });
-        if (!stillThere) continue;
-        l.callback(event);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const std::shared_ptr<const Listener>& l = snapshot[i];
+        if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) continue;
+        l->callback(event);
         if (event.immediateStopped_) break;
     }
 }
@@ -246,16 +276,18 @@ bool DisplayObject::dispatchEvent(Event& event) {
     event.target_ = this;
     event.propagationStopped_ = false;
     event.immediateStopped_ = false;
-    std::vector<std::shared_ptr<DisplayObject>> chain;  // parent first, up to the root
-    std::vector<DisplayObject*> raw;
+    // The ancestors, parent first, each kept alive: listeners may take objects out of the tree meanwhile.
+    // Objects not owned by a shared pointer (a stage on the stack) are walked by their raw address.
+    DispatchBuffer<DisplayObject*> path;
+    DispatchBuffer<std::shared_ptr<DisplayObject>> keep;
     for (DisplayContainer* p = parent_; p; p = p->parent()) {
-        raw.push_back(p);
-        chain.push_back(p->weak_from_this().lock());
+        path.push_back(p);
+        keep.push_back(p->weak_from_this().lock());
     }
     std::shared_ptr<DisplayObject> self = weak_from_this().lock();
 
     event.phase_ = EventPhase::Capturing;
-    for (auto it = raw.rbegin(); it != raw.rend() && !event.propagationStopped_; ++it) (*it)->invokeListeners(event, true);
+    for (std::size_t i = path.size(); i-- > 0 && !event.propagationStopped_;) path[i]->invokeListeners(event, true);
     if (!event.propagationStopped_) {
         event.phase_ = EventPhase::AtTarget;
         invokeListeners(event, true);
@@ -263,17 +295,25 @@ bool DisplayObject::dispatchEvent(Event& event) {
     }
     if (event.bubbles_) {
         event.phase_ = EventPhase::Bubbling;
-        for (auto* p : raw) {
-            if (event.propagationStopped_) break;
-            p->invokeListeners(event, false);
-        }
+        for (std::size_t i = 0; i < path.size() && !event.propagationStopped_; ++i) path[i]->invokeListeners(event, false);
     }
     event.phase_ = EventPhase::None;
     event.currentTarget_ = nullptr;
     return !event.propagationStopped_;
 }
 
+bool DisplayObject::pathListensTo(std::string_view type) const {
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        for (const auto& l : o->listeners_) {
+            if (l->type == type) return true;
+        }
+    }
+    return false;
+}
+
 void DisplayObject::notifyStage(const char* type) {
+    // Timeline pictures come and go every frame, mostly unheard: no event (and no type text) for nobody.
+    if (!pathListensTo(type)) return;
     Event event(type, false);
     dispatchEvent(event);
 }

@@ -140,6 +140,8 @@ private:
         bool useCapture;
     };
     void rebuildMatrix();
+    // Whether this object or an ancestor has a listener for `type` (the objects a non-bubbling event reaches).
+    bool pathListensTo(std::string_view type) const;
     void invokeListeners(Event& event, bool capturePhase);
 
     std::string name_;
@@ -157,7 +159,8 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskOwner_ = nullptr;
     DisplayContainer* parent_ = nullptr;
-    std::vector<Listener> listeners_;
+    // Shared, so a dispatch holds the entries it is walking without copying their callbacks.
+    std::vector<std::shared_ptr<const Listener>> listeners_;
 };
 
 }  // namespace boltreef::platform::display
