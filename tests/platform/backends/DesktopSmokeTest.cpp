@@ -94,7 +94,8 @@ public:
         char buffer[32] = {};
         ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once the server is up
         close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buffer, std::strtol(buffer, nullptr, 10) >= 0 ? n : 0);
+        // Built by append: GCC 12 misreads `":" + std::string(...)` here as an overlapping copy (-Wrestrict).
+        if (n > 0 && std::strtol(buffer, nullptr, 10) >= 0) display_.assign(":").append(buffer, static_cast<std::size_t>(n));
         while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
     }
     ~VirtualDisplay() {
