@@ -1,6 +1,9 @@
 // boltreef: the game's executable. Parses the command line and starts a backend.
+#include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <cstdlib>
 #include <optional>
@@ -10,7 +13,6 @@
 #include "app/ClipStepper.h"
 #include "app/ContactSheet.h"
 #include "app/SymbolSource.h"
-#include "common/errors/ContractErrors.h"
 #include "media/MusicPlayer.h"
 #include "media/SoundReport.h"
 #include "media/Sounds.h"
@@ -85,8 +87,13 @@ struct Options {
 
 bool parseInt(const char* text, int& out) {
     char* end = nullptr;
+    errno = 0;
     long value = std::strtol(text, &end, 10);
     if (!end || *end != '\0' || end == text) return false;
+    // Out of range would wrap: "--frames 99999999999" must not become a billion ticks.
+    if (errno == ERANGE || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return false;
+    }
     out = static_cast<int>(value);
     return true;
 }
@@ -293,13 +300,14 @@ int runWindow(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (int code = parse(argc, argv, options)) return code < 0 ? 0 : code;
     try {
+        // --list-symbols reads the symbol library while parsing: its errors are reported like the others.
+        if (int code = parse(argc, argv, options)) return code < 0 ? 0 : code;
         // Broken documents carried in the program fail here, with document and line.
         platform::symbols::SymbolLibrary::instance();
         platform::storage::Storage::installDesktop(options.dataDir);
         return options.headless ? runHeadless(options) : runWindow(options);
-    } catch (const common::errors::GameError& error) {
+    } catch (const std::exception& error) {  // GameError and the library's own (files, memory)
         std::fprintf(stderr, "boltreef: %s\n", error.what());
         return 1;
     }
