@@ -24,7 +24,9 @@ void Button::onPointer(Event& event) {
     if (event.target() != this) return;
     const std::string& type = event.type();
     if (type == Event::POINTER_OVER) pointerOver_ = true;
-    if (type == Event::POINTER_OUT) pointerOver_ = false;
+    // A press dragged off the button may be released anywhere, unseen here: leaving ends it, so the button
+    // never comes back showing its down picture with nothing held.
+    if (type == Event::POINTER_OUT) pointerOver_ = pressed_ = false;
     if (type == Event::POINTER_DOWN) pressed_ = true;
     if (type == Event::POINTER_UP) pressed_ = false;
     if (!enabled_) {

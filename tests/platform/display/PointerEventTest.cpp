@@ -153,6 +153,14 @@ TEST(ButtonTest, StatesFollowThePointerAndHitAreaDecides) {
     stage->pointerMove(300, 300);
     EXPECT_EQ(button->state(), Button::State::Up);
     EXPECT_NEAR(button->width(), 20, 1e-9);  // the up picture's bounds
+
+    // Pressed, dragged off and released elsewhere: coming back over it shows the over picture, not the down one.
+    stage->pointerMove(100, 100);
+    stage->pointerDown(100, 100);
+    stage->pointerMove(300, 300);
+    stage->pointerUp(300, 300);
+    stage->pointerMove(100, 100);
+    EXPECT_EQ(button->state(), Button::State::Over);
 }
 
 TEST(StageTest, KeysAndActivationReachStageListeners) {
