@@ -165,6 +165,9 @@ void PhysicsBody::updateBoxBody() {
 }
 
 void PhysicsBody::updateComponent() {
+    // Callable before the body is placed or initialized: the pose needs somewhere to go.
+    if (!position_) position_ = std::make_shared<Position>();
+    if (!rotation_) rotation_ = std::make_shared<Rotation>();
     const b2Vec2& origin = body_->GetPosition();
     const double scale = world_->worldScale();
     position_->x = scale * static_cast<double>(origin.x);

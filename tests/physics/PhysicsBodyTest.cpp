@@ -132,6 +132,14 @@ TEST_F(PhysicsBodyTest, SyncKeepsTheSignedRemainderOfTheAngle) {
     turned->applyRotation();
     turned->updateComponent();
     EXPECT_NEAR(turned->rotation()->value, 0.7168, 1e-4);
+
+    // Before it is placed a body has no shared components yet; the sync still reads its pose.
+    auto unplaced = std::make_shared<PhysicsBody>(world);
+    unplaced->setPosition(Vector2(60, 30));
+    unplaced->updateComponent();
+    ASSERT_NE(unplaced->position(), nullptr);
+    EXPECT_NEAR(unplaced->position()->x, 60, 1e-4);
+    EXPECT_NEAR(unplaced->position()->y, 30, 1e-4);
 }
 
 TEST_F(PhysicsBodyTest, WorldCenterAndPointConversionsUseTheEnginePose) {
