@@ -39,6 +39,15 @@ TEST_F(JointsAndForcesTest, RevoluteJointWithoutBodyBPinsBodyAToTheWorld) {
     pin->setUpperLimit(0.25);
     EXPECT_FLOAT_EQ(pin->lowerLimit(), -0.5);  // writing one limit keeps the other
     EXPECT_FLOAT_EQ(pin->upperLimit(), 0.25);
+    // Limits written in either order: the engine never holds a lower limit above the upper one.
+    pin->setLowerLimit(1);
+    EXPECT_FLOAT_EQ(pin->lowerLimit(), 1);
+    EXPECT_FLOAT_EQ(pin->upperLimit(), 1);
+    pin->setUpperLimit(-1);
+    EXPECT_FLOAT_EQ(pin->lowerLimit(), -1);
+    EXPECT_FLOAT_EQ(pin->upperLimit(), -1);
+    pin->setLowerLimit(-0.5);
+    pin->setUpperLimit(0.25);
     EXPECT_GT(pin->reactionForce().y, 0);  // holds the body up against gravity (pulling down on the pin)
 }
 

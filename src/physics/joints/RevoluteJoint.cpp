@@ -1,5 +1,7 @@
 #include "physics/joints/RevoluteJoint.h"
 
+#include <algorithm>
+
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
@@ -24,13 +26,16 @@ void RevoluteJoint::setMaxMotorTorque(double torque) {
 double RevoluteJoint::lowerLimit() const { return revoluteJoint() ? revoluteJoint()->GetLowerLimit() : 0.0; }
 
 void RevoluteJoint::setLowerLimit(double radians) {
-    if (auto* joint = revoluteJoint()) joint->SetLimits(static_cast<float>(radians), joint->GetUpperLimit());
+    // The engine aborts on a lower limit above the upper one: the other limit gives way.
+    const auto lower = static_cast<float>(radians);
+    if (auto* joint = revoluteJoint()) joint->SetLimits(lower, std::max(lower, joint->GetUpperLimit()));
 }
 
 double RevoluteJoint::upperLimit() const { return revoluteJoint() ? revoluteJoint()->GetUpperLimit() : 0.0; }
 
 void RevoluteJoint::setUpperLimit(double radians) {
-    if (auto* joint = revoluteJoint()) joint->SetLimits(joint->GetLowerLimit(), static_cast<float>(radians));
+    const auto upper = static_cast<float>(radians);
+    if (auto* joint = revoluteJoint()) joint->SetLimits(std::min(joint->GetLowerLimit(), upper), upper);
 }
 
 double RevoluteJoint::motorSpeed() const { return revoluteJoint() ? revoluteJoint()->GetMotorSpeed() : 0.0; }

@@ -20,6 +20,7 @@ public:
 
     void setMaxMotorTorque(double torque);
     double lowerLimit() const;  // radians
+    // Writing one limit keeps the other unless they would cross; then the other moves along with it.
     void setLowerLimit(double radians);
     double upperLimit() const;
     void setUpperLimit(double radians);
