@@ -193,31 +193,26 @@ PhysicsBody& PhysicsBody::setShapeTag(const ShapeTag& tag, const ShapeTag& filte
     return *this;
 }
 
-PhysicsBody& PhysicsBody::setCollisionGroup(int group, const ShapeTag& filter) {
-    forEachFixture(filter, [group](b2Fixture& fixture, FixtureData&) {
+template <class Edit>
+PhysicsBody& PhysicsBody::editFilters(const ShapeTag& filter, Edit&& edit) {
+    forEachFixture(filter, [&edit](b2Fixture& fixture, FixtureData&) {
         b2Filter data = fixture.GetFilterData();
-        data.groupIndex = static_cast<int16>(group);
+        edit(data);
         fixture.SetFilterData(data);
     });
     return *this;
+}
+
+PhysicsBody& PhysicsBody::setCollisionGroup(int group, const ShapeTag& filter) {
+    return editFilters(filter, [group](b2Filter& data) { data.groupIndex = static_cast<int16>(group); });
 }
 
 PhysicsBody& PhysicsBody::setCategoryBits(uint16_t bits, const ShapeTag& filter) {
-    forEachFixture(filter, [bits](b2Fixture& fixture, FixtureData&) {
-        b2Filter data = fixture.GetFilterData();
-        data.categoryBits = bits;
-        fixture.SetFilterData(data);
-    });
-    return *this;
+    return editFilters(filter, [bits](b2Filter& data) { data.categoryBits = bits; });
 }
 
 PhysicsBody& PhysicsBody::setMaskBits(uint16_t bits, const ShapeTag& filter) {
-    forEachFixture(filter, [bits](b2Fixture& fixture, FixtureData&) {
-        b2Filter data = fixture.GetFilterData();
-        data.maskBits = bits;
-        fixture.SetFilterData(data);
-    });
-    return *this;
+    return editFilters(filter, [bits](b2Filter& data) { data.maskBits = bits; });
 }
 
 PhysicsBody::Vector2 PhysicsBody::toWorldPoint(const Vector2& local) const {

@@ -129,6 +129,9 @@ protected:
 private:
     template <class Change>
     void forEachFixture(const ShapeTag& filter, Change&& change);
+    // Reads, edits and writes back the collision filter of each matching fixture.
+    template <class Edit>
+    PhysicsBody& editFilters(const ShapeTag& filter, Edit&& edit);
     void addFixture(const b2Shape& shape, const Material* material, const ShapeTag& tag);
     void applySyncRule();
     // Inside the engine's step these wait until it ends (the engine refuses them there).
