@@ -1,6 +1,6 @@
 // Per-tick work of the display tree, without drawing: a stage tick with 40 playing two-frame clips (each
-// swapping its timeline pictures every frame) and a pointer moving over nested buttons with listeners.
-// Both must allocate nothing once warmed up.
+// swapping its timeline pictures, one of them a group, every frame) and a pointer moving over nested
+// containers with listeners. Both must allocate nothing once warmed up.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,7 +27,9 @@ std::shared_ptr<Stage> clipScene() {
     auto stage = std::make_shared<Stage>();
     for (int i = 0; i < 40; ++i) {
         auto clip = std::make_shared<AnimatedClip>();
-        int first = clip->addInstance(square(0xFF0000));
+        auto group = std::make_shared<DisplayContainer>();  // a nested picture: its subtree is told too
+        group->addChild(square(0xFF0000));
+        int first = clip->addInstance(group);
         int second = clip->addInstance(square(0x0000FF));
         clip->place(1, first);
         clip->place(2, second);
@@ -47,7 +49,7 @@ void BM_StageTick40Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_StageTick40Clips);
 
-void BM_PointerMoveOverNestedButtons(benchmark::State& state) {
+void BM_PointerMoveOverNestedLayers(benchmark::State& state) {
     auto stage = std::make_shared<Stage>();
     int heard = 0;
     EventListener count = [&heard](Event&) { ++heard; };
@@ -68,7 +70,7 @@ void BM_PointerMoveOverNestedButtons(benchmark::State& state) {
     boltreef::bench::reportAllocationsPerTick(state, boltreef::bench::allocationCount() - before);
     benchmark::DoNotOptimize(heard);
 }
-BENCHMARK(BM_PointerMoveOverNestedButtons);
+BENCHMARK(BM_PointerMoveOverNestedLayers);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/errors/ContractErrors.h"
+#include "platform/display/DispatchBuffer.h"
 
 namespace boltreef::platform::display {
 
@@ -145,9 +146,11 @@ DisplayObject::Hit DisplayContainer::findPointerTarget(const Point& parentPoint)
 
 void DisplayContainer::notifyStage(const char* type) {
     DisplayObject::notifyStage(type);
-    std::vector<std::shared_ptr<DisplayObject>> snapshot = children_;
-    for (auto& child : snapshot) {
-        if (child->parent() == this) child->notifyStage(type);
+    // A snapshot, as listeners may move children meanwhile; on the stack, as timelines do this every frame.
+    DispatchBuffer<std::shared_ptr<DisplayObject>> snapshot;
+    for (const auto& child : children_) snapshot.push_back(child);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        if (snapshot[i]->parent() == this) snapshot[i]->notifyStage(type);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "common/errors/ContractErrors.h"
+#include "platform/display/DispatchBuffer.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Stage.h"
 
@@ -206,32 +205,6 @@ DisplayObject::Hit DisplayObject::findPointerTarget(const Point& parentPoint) {
     if (isInteractive()) return mouseEnabled_ ? Hit{true, this} : Hit{};
     return Hit{true, nullptr};
 }
-
-namespace {
-// Room on the stack for the usual handful of entries, so a dispatch (every pointer move) allocates nothing;
-// more than that spill to the heap.
-template <class T, std::size_t INLINE = 16>
-class DispatchBuffer {
-public:
-    void push_back(T value) {
-        if (size_ < INLINE) {
-            inline_[size_++] = std::move(value);
-            return;
-        }
-        if (spill_.empty()) spill_.assign(std::make_move_iterator(inline_.begin()), std::make_move_iterator(inline_.end()));
-        spill_.push_back(std::move(value));
-        ++size_;
-    }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    T& operator[](std::size_t i) { return size_ > INLINE ? spill_[i] : inline_[i]; }
-
-private:
-    std::array<T, INLINE> inline_{};
-    std::vector<T> spill_;
-    std::size_t size_ = 0;
-};
-}  // namespace
 
 void DisplayObject::addEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
     for (const auto& l : listeners_) {
