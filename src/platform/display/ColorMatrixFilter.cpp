@@ -59,7 +59,8 @@ std::uint32_t ColorMatrixFilter::transformColor(std::uint32_t argb) const {
 }
 
 void ColorMatrixFilter::apply(std::uint32_t* pixels, int width, int height, int stride, double) const {
-    std::uint32_t lastIn = 0, lastOut = transformColor(0);
+    // The one-entry cache starts filled as the loop would fill it (premultiplied), for clear pixels too.
+    std::uint32_t lastIn = 0, lastOut = pixel::premultiply(transformColor(pixel::unpremultiply(0)));
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
@@ -80,6 +81,7 @@ double* ColorMatrixFilter::setting(std::string_view name) {
     for (char ch : name.substr(1)) {
         if (ch < '0' || ch > '9') return nullptr;
         index = index * 10 + (ch - '0');
+        if (index >= 20) return nullptr;  // and no overflow on a long name
     }
     return index < 20 ? &matrix_[index] : nullptr;
 }

@@ -162,6 +162,13 @@ TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     EXPECT_EQ(turned >> 24, 0xFFu);
     EXPECT_GT((turned >> 8) & 0xFF, 0x40u);
     EXPECT_EQ(ColorMatrixFilter(ColorMatrixFilter::hueRotation(0)).transformColor(0xFFE0402A), 0xFFE0402Au);
+
+    // Brightening keeps clear pixels clear: nothing lightens the background around the picture.
+    std::uint32_t pixels[3] = {0, 0xFF102030, 0};
+    ColorMatrixFilter(ColorMatrixFilter::brightness(50)).apply(pixels, 3, 1, 3, 1);
+    EXPECT_EQ(pixels[0], 0u);
+    EXPECT_EQ(pixels[1], 0xFF425262u);
+    EXPECT_EQ(pixels[2], 0u);
 }
 
 TEST(FilterTest, AdjusterComposesControlsInOrder) {
