@@ -72,7 +72,7 @@ PhysicsWorld::PhysicsWorld(bool allowSleeping)
 PhysicsWorld::~PhysicsWorld() {
     if (collisionManager_) collisionManager_->dispose();
     boxWorld_->SetDestructionListener(nullptr);
-    // Joint components outlive nothing here: they hold the world. Queued records die with the engine world.
+    // Bodies and joints hold the world, so none of them outlives it; what is still queued dies with the engine world.
 }
 
 PhysicsWorld::Vector2 PhysicsWorld::gravity() const {
