@@ -101,7 +101,7 @@ void Graphics::beginGradientFill(const GradientFill& gradient) {
 void Graphics::endFill() {
     if (!fillOpen_) return;
     fillOpen_ = false;
-    // The fill closes back to its start; the pen goes there too.
+    // The fill's outline closes back to its start; the pen stays where drawing left it.
     Element& e = elements_.back();
     e.path.push_back(Command{Op::Close, {}});
     startElement(std::nullopt);
