@@ -38,6 +38,17 @@ PhysicsBody::PhysicsBody(std::shared_ptr<PhysicsWorld> world) : world_(std::move
 
 PhysicsBody::~PhysicsBody() { release(); }
 
+PhysicsWorld& PhysicsBody::world() const {
+    if (!world_) throw common::errors::AlreadyDisposedError("Physics body is disposed");
+    return *world_;
+}
+
+b2Body& PhysicsBody::box() const {
+    // A disposed body has let go of its engine body and world: using it is an error, not a crash.
+    if (body_ == nullptr) throw common::errors::AlreadyDisposedError("Physics body is disposed");
+    return *body_;
+}
+
 void PhysicsBody::release() {
     if (body_ == nullptr) return;
     body_->GetUserData().pointer = 0;
@@ -60,7 +71,7 @@ void PhysicsBody::onDispose() {
 }
 
 void PhysicsBody::addFixture(const b2Shape& shape, const Material* material, const ShapeTag& tag) {
-    world_->assertUnlocked("Adding a shape to a body");
+    world().assertUnlocked("Adding a shape to a body");
     b2FixtureDef definition;
     definition.shape = &shape;
     auto data = std::make_unique<FixtureData>();
@@ -74,7 +85,7 @@ void PhysicsBody::addFixture(const b2Shape& shape, const Material* material, con
     }
     definition.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
     fixtureData_.push_back(std::move(data));
-    body_->CreateFixture(&definition);
+    box().CreateFixture(&definition);
 }
 
 bool PhysicsBody::addPolygon(const std::vector<Vector2>& points, const Material* material, const ShapeTag& tag,
@@ -82,7 +93,7 @@ bool PhysicsBody::addPolygon(const std::vector<Vector2>& points, const Material*
     PolygonDecomposer::Polygon vertices;
     vertices.reserve(points.size());
     b2Vec2 boxPoint;
-    for (const Vector2& point : points) vertices.push_back(world_->toBoxVector(point, boxPoint));
+    for (const Vector2& point : points) vertices.push_back(world().toBoxVector(point, boxPoint));
     PolygonDecomposer::Result result = PolygonDecomposer::decompose(vertices);
     if (!result.ok()) {
         logger().error("Polygon rejected:", describe(context, tag), "-", result.error);
@@ -96,62 +107,62 @@ bool PhysicsBody::addPolygon(const std::vector<Vector2>& points, const Material*
         shape.Set(piece.data(), static_cast<int32>(piece.size()));
         addFixture(shape, material, tag);
     }
-    body_->SetEnabled(true);
-    body_->SetAwake(true);
+    box().SetEnabled(true);
+    box().SetAwake(true);
     return true;
 }
 
 bool PhysicsBody::addCircle(const Vector2& center, double radius, const Material* material, const ShapeTag& tag,
                             std::string_view context) {
-    const double boxRadius = world_->toBoxUnit(radius);
+    const double boxRadius = world().toBoxUnit(radius);
     if (!(boxRadius > 0) || !std::isfinite(boxRadius) || !std::isfinite(center.x) || !std::isfinite(center.y)) {
         logger().error("Circle rejected:", describe(context, tag), "- radius", radius);
         return false;
     }
     b2CircleShape shape;
-    world_->toBoxVector(center, shape.m_p);
+    world().toBoxVector(center, shape.m_p);
     shape.m_radius = static_cast<float>(boxRadius);
     addFixture(shape, material, tag);
     return true;
 }
 
 void PhysicsBody::stopMoving() {
-    body_->SetLinearVelocity(BoxUtil::NULL_VECTOR);
-    body_->SetAngularVelocity(0);
+    box().SetLinearVelocity(BoxUtil::NULL_VECTOR);
+    box().SetAngularVelocity(0);
 }
 
 void PhysicsBody::applyImpulse(const Vector2& impulse, const Vector2& point) {
-    body_->ApplyLinearImpulse(world_->toBoxVector(impulse), world_->toBoxVector(point), true);
+    box().ApplyLinearImpulse(world().toBoxVector(impulse), world().toBoxVector(point), true);
 }
 
 void PhysicsBody::applyForce(const Vector2& force, const Vector2& point) {
     b2Vec2 boxForce;
     b2Vec2 boxPoint;
-    body_->ApplyForce(world_->toBoxVector(force, boxForce), world_->toBoxVector(point, boxPoint), true);
+    box().ApplyForce(world().toBoxVector(force, boxForce), world().toBoxVector(point, boxPoint), true);
 }
 
 void PhysicsBody::moveOrigin(const b2Vec2& origin) {
-    if (!world_->isLocked()) {
-        body_->SetTransform(origin, body_->GetAngle());
+    if (!world().isLocked()) {
+        box().SetTransform(origin, box().GetAngle());
         return;
     }
-    b2Body* body = body_;  // alive until the queues are drained, after the deferred changes
-    world_->runWhenUnlocked([body, origin] { body->SetTransform(origin, body->GetAngle()); });
+    b2Body* body = &box();  // alive until the queues are drained, after the deferred changes
+    world().runWhenUnlocked([body, origin] { body->SetTransform(origin, body->GetAngle()); });
 }
 
 void PhysicsBody::turn(float angle) {
-    if (!world_->isLocked()) {
-        body_->SetTransform(body_->GetPosition(), angle);
+    if (!world().isLocked()) {
+        box().SetTransform(box().GetPosition(), angle);
         return;
     }
-    b2Body* body = body_;
-    world_->runWhenUnlocked([body, angle] { body->SetTransform(body->GetPosition(), angle); });
+    b2Body* body = &box();
+    world().runWhenUnlocked([body, angle] { body->SetTransform(body->GetPosition(), angle); });
 }
 
 void PhysicsBody::applyPosition() {
     if (!position_) return;
     b2Vec2 origin;
-    moveOrigin(world_->toBoxVector(Vector2(position_->x, position_->y), origin));
+    moveOrigin(world().toBoxVector(Vector2(position_->x, position_->y), origin));
 }
 
 void PhysicsBody::applyRotation() {
@@ -168,16 +179,16 @@ void PhysicsBody::updateComponent() {
     // Callable before the body is placed or initialized: the pose needs somewhere to go.
     if (!position_) position_ = std::make_shared<Position>();
     if (!rotation_) rotation_ = std::make_shared<Rotation>();
-    const b2Vec2& origin = body_->GetPosition();
-    const double scale = world_->worldScale();
+    const b2Vec2& origin = box().GetPosition();
+    const double scale = world().worldScale();
     position_->x = scale * static_cast<double>(origin.x);
     position_->y = scale * static_cast<double>(origin.y);
-    rotation_->value = std::fmod(static_cast<double>(body_->GetAngle()), ROTATION_PERIOD);
+    rotation_->value = std::fmod(static_cast<double>(box().GetAngle()), ROTATION_PERIOD);
 }
 
 template <class Change>
 void PhysicsBody::forEachFixture(const ShapeTag& filter, Change&& change) {
-    for (b2Fixture* fixture = body_->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+    for (b2Fixture* fixture = box().GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         auto* data = reinterpret_cast<FixtureData*>(fixture->GetUserData().pointer);
         if (filter.isNone() || (data != nullptr && data->tag == filter)) change(*fixture, *data);
     }
@@ -222,7 +233,7 @@ PhysicsBody::Vector2 PhysicsBody::toWorldPoint(const Vector2& local) const {
 
 PhysicsBody::Vector2& PhysicsBody::toWorldPoint(const Vector2& local, Vector2& out) const {
     b2Vec2 point;
-    return world_->fromBoxVector(body_->GetWorldPoint(world_->toBoxVector(local, point)), out);
+    return world().fromBoxVector(box().GetWorldPoint(world().toBoxVector(local, point)), out);
 }
 
 PhysicsBody::Vector2 PhysicsBody::toLocalPoint(const Vector2& world) const {
@@ -232,7 +243,7 @@ PhysicsBody::Vector2 PhysicsBody::toLocalPoint(const Vector2& world) const {
 
 PhysicsBody::Vector2& PhysicsBody::toLocalPoint(const Vector2& world, Vector2& out) const {
     b2Vec2 point;
-    return world_->fromBoxVector(body_->GetLocalPoint(world_->toBoxVector(world, point)), out);
+    return this->world().fromBoxVector(box().GetLocalPoint(this->world().toBoxVector(world, point)), out);
 }
 
 PhysicsBody::Vector2 PhysicsBody::toWorldVector(const Vector2& local) const {
@@ -242,7 +253,7 @@ PhysicsBody::Vector2 PhysicsBody::toWorldVector(const Vector2& local) const {
 
 PhysicsBody::Vector2& PhysicsBody::toWorldVector(const Vector2& local, Vector2& out) const {
     b2Vec2 vector;
-    return world_->fromBoxVector(body_->GetWorldVector(world_->toBoxVector(local, vector)), out);
+    return world().fromBoxVector(box().GetWorldVector(world().toBoxVector(local, vector)), out);
 }
 
 PhysicsBody::Vector2 PhysicsBody::toLocalVector(const Vector2& world) const {
@@ -252,7 +263,7 @@ PhysicsBody::Vector2 PhysicsBody::toLocalVector(const Vector2& world) const {
 
 PhysicsBody::Vector2& PhysicsBody::toLocalVector(const Vector2& world, Vector2& out) const {
     b2Vec2 vector;
-    return world_->fromBoxVector(body_->GetLocalVector(world_->toBoxVector(world, vector)), out);
+    return this->world().fromBoxVector(box().GetLocalVector(this->world().toBoxVector(world, vector)), out);
 }
 
 PhysicsBody::Vector2 PhysicsBody::getPosition() const {
@@ -260,9 +271,9 @@ PhysicsBody::Vector2 PhysicsBody::getPosition() const {
     return getPosition(out);
 }
 
-PhysicsBody::Vector2& PhysicsBody::getPosition(Vector2& out) const { return world_->fromBoxVector(body_->GetPosition(), out); }
+PhysicsBody::Vector2& PhysicsBody::getPosition(Vector2& out) const { return world().fromBoxVector(box().GetPosition(), out); }
 
-void PhysicsBody::setPosition(const Vector2& origin) { moveOrigin(world_->toBoxVector(origin)); }
+void PhysicsBody::setPosition(const Vector2& origin) { moveOrigin(world().toBoxVector(origin)); }
 
 PhysicsBody::Vector2 PhysicsBody::getWorldCenter() const {
     Vector2 out;
@@ -270,7 +281,7 @@ PhysicsBody::Vector2 PhysicsBody::getWorldCenter() const {
 }
 
 PhysicsBody::Vector2& PhysicsBody::getWorldCenter(Vector2& out) const {
-    return world_->fromBoxVector(body_->GetWorldCenter(), out);
+    return world().fromBoxVector(box().GetWorldCenter(), out);
 }
 
 void PhysicsBody::setWorldCenter(const Vector2& center) {
@@ -285,20 +296,20 @@ PhysicsBody::Vector2 PhysicsBody::getLocalCenter() const {
 }
 
 PhysicsBody::Vector2& PhysicsBody::getLocalCenter(Vector2& out) const {
-    return world_->fromBoxVector(body_->GetLocalCenter(), out);
+    return world().fromBoxVector(box().GetLocalCenter(), out);
 }
 
-double PhysicsBody::angularVelocity() const { return body_->GetAngularVelocity(); }
+double PhysicsBody::angularVelocity() const { return box().GetAngularVelocity(); }
 void PhysicsBody::setAngularVelocity(double radiansPerSecond) {
-    body_->SetAngularVelocity(static_cast<float>(radiansPerSecond));
+    box().SetAngularVelocity(static_cast<float>(radiansPerSecond));
 }
 
 const PhysicsBody::Vector2& PhysicsBody::linearVelocity() const {
-    return world_->fromBoxVector(body_->GetLinearVelocity(), velocity_);
+    return world().fromBoxVector(box().GetLinearVelocity(), velocity_);
 }
 
 void PhysicsBody::setLinearVelocity(const Vector2& pixelsPerSecond) {
-    body_->SetLinearVelocity(world_->toBoxVector(pixelsPerSecond));
+    box().SetLinearVelocity(world().toBoxVector(pixelsPerSecond));
 }
 
 double PhysicsBody::linearVelocityMod() const { return std::sqrt(linearVelocityModSq()); }
@@ -308,19 +319,19 @@ double PhysicsBody::linearVelocityModSq() const {
     return velocity.x * velocity.x + velocity.y * velocity.y;
 }
 
-double PhysicsBody::mass() const { return body_->GetMass(); }
-double PhysicsBody::linearDamping() const { return body_->GetLinearDamping(); }
-void PhysicsBody::setLinearDamping(double damping) { body_->SetLinearDamping(static_cast<float>(damping)); }
-double PhysicsBody::angularDamping() const { return body_->GetAngularDamping(); }
-void PhysicsBody::setAngularDamping(double damping) { body_->SetAngularDamping(static_cast<float>(damping)); }
-bool PhysicsBody::fixedRotation() const { return body_->IsFixedRotation(); }
-void PhysicsBody::setFixedRotation(bool fixed) { body_->SetFixedRotation(fixed); }
-bool PhysicsBody::isBullet() const { return body_->IsBullet(); }
-void PhysicsBody::setBullet(bool bullet) { body_->SetBullet(bullet); }
-bool PhysicsBody::isActive() const { return body_->IsEnabled(); }
+double PhysicsBody::mass() const { return box().GetMass(); }
+double PhysicsBody::linearDamping() const { return box().GetLinearDamping(); }
+void PhysicsBody::setLinearDamping(double damping) { box().SetLinearDamping(static_cast<float>(damping)); }
+double PhysicsBody::angularDamping() const { return box().GetAngularDamping(); }
+void PhysicsBody::setAngularDamping(double damping) { box().SetAngularDamping(static_cast<float>(damping)); }
+bool PhysicsBody::fixedRotation() const { return box().IsFixedRotation(); }
+void PhysicsBody::setFixedRotation(bool fixed) { box().SetFixedRotation(fixed); }
+bool PhysicsBody::isBullet() const { return box().IsBullet(); }
+void PhysicsBody::setBullet(bool bullet) { box().SetBullet(bullet); }
+bool PhysicsBody::isActive() const { return box().IsEnabled(); }
 void PhysicsBody::setActive(bool active) {
-    b2Body* body = body_;
-    world_->runWhenUnlocked([body, active] { body->SetEnabled(active); });
+    b2Body* body = &box();
+    world().runWhenUnlocked([body, active] { body->SetEnabled(active); });
 }
 
 void PhysicsBody::setPosition(std::shared_ptr<Position> position) {
@@ -336,9 +347,9 @@ void PhysicsBody::setRotation(std::shared_ptr<Rotation> rotation) {
 void PhysicsBody::setType(const BodyType& type) {
     if (&type == type_) return;
     type_ = &type;
-    b2Body* body = body_;
+    b2Body* body = &box();
     const b2BodyType code = type.boxType();
-    world_->runWhenUnlocked([body, code] { body->SetType(code); });
+    world().runWhenUnlocked([body, code] { body->SetType(code); });
     if (isInitialized()) applySyncRule();
 }
 

@@ -117,7 +117,8 @@ public:
     const BodyType& type() const { return *type_; }
     void setType(const BodyType& type);
 
-    PhysicsWorld& world() const { return *world_; }
+    // AlreadyDisposedError once disposed.
+    PhysicsWorld& world() const;
     const std::shared_ptr<PhysicsWorld>& worldPtr() const { return world_; }
     // Null once disposed.
     b2Body* boxBody() const { return body_; }
@@ -138,6 +139,8 @@ private:
     void moveOrigin(const b2Vec2& origin);
     void turn(float angle);
     void release();
+    // The engine body; AlreadyDisposedError once disposed.
+    b2Body& box() const;
 
     std::shared_ptr<PhysicsWorld> world_;
     b2Body* body_ = nullptr;

@@ -82,6 +82,10 @@ TEST_F(PhysicsWorldTest, DisposedBodyIsSkippedByQueriesWhileItsEngineBodyWaitsFo
     EXPECT_EQ(world->getBodyAtPoint(Vector2(100, 100)), nullptr);
     EXPECT_EQ(world->boxWorld().GetBodyCount(), before);  // still in the engine
     EXPECT_EQ(body->boxBody(), nullptr);
+    // Using it now is an error the caller can see, not a dereference of a dropped handle.
+    EXPECT_THROW(body->setLinearVelocity(Vector2(1, 0)), common::errors::AlreadyDisposedError);
+    EXPECT_THROW(body->setType(BodyType::DYNAMIC), common::errors::AlreadyDisposedError);
+    EXPECT_THROW(body->addCircle(Vector2(0, 0), 5, &WOOD), common::errors::AlreadyDisposedError);
     engine->doStepsForce(1);
     EXPECT_EQ(world->boxWorld().GetBodyCount(), before - 1);
 }
