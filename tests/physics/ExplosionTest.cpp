@@ -69,6 +69,10 @@ TEST_F(ExplosionTest, SmallerRadiusAndBubbleBurstWhenTheLevelHasAController) {
     auto body = box(320, 300, 10);
     Explosion(world, Vector2(300, 300)).setMaxDistance(10).execute();  // outside a 10 px blast, no engine
     EXPECT_EQ(body->linearVelocity(), Vector2(0, 0));
+    // A blast of no size pushes nothing, not even a body on its centre (0 / 0 would put NaN into the engine).
+    auto onCentre = box(300, 300, 10);
+    Explosion(world, Vector2(300, 300)).setMaxDistance(0).execute();
+    EXPECT_EQ(onCentre->linearVelocity(), Vector2(0, 0));
 
     auto bubbles = std::make_shared<BubbleProbe>();
     engine->addComponent(bubbles);

@@ -35,7 +35,7 @@ void Explosion::execute() {
         const double dx = origin.x - center_.x;
         const double dy = origin.y - center_.y;
         const double distance = std::sqrt(dx * dx + dy * dy);
-        if (distance > radius) continue;
+        if (distance > radius || !(radius > 0)) continue;  // a blast of no size pushes nothing (no 0 / 0)
         const double magnitude = (radius - distance) / radius * maxImpulse;
         const Vector2 impulse = Vector2::fromPolar(magnitude, MathUtil::getAngle(center_, origin));
         body->applyImpulse(impulse, body->getWorldCenter());
