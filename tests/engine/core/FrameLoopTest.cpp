@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/EngineTestSupport.h"
 #include "engine/core/Entity.h"
 
@@ -79,6 +81,17 @@ TEST(MillisecondsToTicksTest, ConvertsAtThirtyFramesPerSecond) {
     boltreef::platform::ManualRuntime runtime;
     const std::pair<double, unsigned> cases[] = {{0, 1}, {10, 1}, {50, 1}, {100, 3}, {500, 15}, {1000, 30}, {4000, 120}};
     for (auto [ms, ticks] : cases) EXPECT_EQ(ComponentActivity::millisecondsToTicks(ms), ticks) << ms << " ms";
+}
+
+// Delays beyond what a tick count holds wait as long as it can, not some wrapped-around count;
+// a delay that is not a number is the shortest one.
+TEST(MillisecondsToTicksTest, OutOfRangeDelaysAreClamped) {
+    boltreef::platform::ManualRuntime runtime;
+    const unsigned longest = std::numeric_limits<unsigned>::max();
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(1e12), longest);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(std::numeric_limits<double>::infinity()), longest);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(-std::numeric_limits<double>::infinity()), 1u);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(std::numeric_limits<double>::quiet_NaN()), 1u);
 }
 
 TEST_F(FrameLoopTest, RemovalInsideCallbacksTakesEffectAtOnceAndTheTickGoesOn) {
