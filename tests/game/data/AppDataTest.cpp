@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/errors/ContractErrors.h"
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "game/data/AppData.h"
 #include "platform/storage/DesktopRecordStorage.h"
@@ -17,22 +18,16 @@ using boltreef::common::errors::GameError;
 using boltreef::tests::TempFolder;
 namespace fs = std::filesystem;
 namespace logging = boltreef::common::logging;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
-
-struct CapturingAdapter : logging::ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const logging::LogSender&, const logging::LogLevel&, const std::string& line) override {
-        lines.push_back(line);
-    }
-};
 
 class AppDataTest : public ::testing::Test {
 protected:
     void SetUp() override { logging::Log::setDefaultAdapter(log); }
-    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingAdapter>()); }
+    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingLogAdapter>()); }
 
-    std::shared_ptr<CapturingAdapter> log = std::make_shared<CapturingAdapter>();
+    std::shared_ptr<CapturingLogAdapter> log = std::make_shared<CapturingLogAdapter>();
     std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>();
 };
 
