@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "common/errors/ContractErrors.h"
 #include "common/logging/CapturingLogAdapter.h"
@@ -89,6 +90,18 @@ TEST_F(AppDataTest, LevelsBeyondTheSequenceCountForNothing) {
     EXPECT_EQ(data.getMedalNum(), AppData::NO_MEDAL);
     EXPECT_EQ(data.getTotalScore(), 90);
     EXPECT_EQ(data.getLevelInfo(31).score, 500);
+}
+
+// The saved record is a file the player can edit: scores that are each in range must not
+// overflow the total.
+TEST_F(AppDataTest, TotalScoreOfAnEditedRecordStopsAtTheLargestInt) {
+    AppData data("localhost", storage);
+    for (int level = 1; level <= 3; ++level) {
+        LevelInfo info(level);
+        info.score = std::numeric_limits<int>::max();
+        data.saveLevelInfo(info);
+    }
+    EXPECT_EQ(data.getTotalScore(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AppDataTest, LevelInfoIsAFreshCopyAndSavingWritesAtOnce) {
