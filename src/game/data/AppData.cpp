@@ -92,7 +92,7 @@ int AppData::getMedalNum() const {
 }
 
 int AppData::getTotalScore() const {
-    // Wide enough for any levelsCount of int scores: an edited record must not overflow the sum.
+    // Wide enough for the 30 int scores: an edited record must not overflow the sum.
     long long total = 0;
     for (int level = 1; level <= levelRepo_.levelsCount(); ++level) total += getLevelInfo(level).score;
     return static_cast<int>(

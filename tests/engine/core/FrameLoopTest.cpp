@@ -114,6 +114,26 @@ TEST_F(FrameLoopTest, RemovalInsideCallbacksTakesEffectAtOnceAndTheTickGoesOn) {
     EXPECT_EQ(engine->processManager().processorCount(), 2u);
 }
 
+// A callback that forces a tick runs a walk inside the walk. The inner walk unlinks a processor the
+// outer one already stands before; the outer walk must still move on from it to the rest of the list.
+TEST_F(FrameLoopTest, NestedForcedTickLeavesTheOuterWalkIntact) {
+    auto forcer = probe("Forcer");
+    auto removed = probe("Removed");
+    auto last = probe("Last");
+    engine->addComponents({forcer, removed, last});
+    engine->start();
+    engine->doStepsForce(1);
+    bool forcing = false;
+    forcer->onTick = [&] {
+        if (forcing) return;
+        forcing = true;
+        removed->removeSelf();
+        engine->doStepsForce(1);
+    };
+    engine->doStepsForce(1);
+    EXPECT_EQ(ticks(), (Log{"Forcer@2", "Forcer@3", "Last@3", "Last@3"}));
+}
+
 TEST_F(FrameLoopTest, PauseStopsTicksButForcedStepsRun) {
     auto p = probe("P");
     engine->addComponent(p);
