@@ -35,8 +35,8 @@ void Engine::resume() {
     assertIsReady();
     if (!paused_) return;
     processManager_.start();
-    tweens_.resumeAll();
     paused_ = false;
+    tweens_.resumeAll();
     logger_.debug("resumed");
     resumeEvent_.dispatch();
 }
