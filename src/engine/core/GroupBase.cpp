@@ -23,6 +23,10 @@ void GroupBase::addComponent(ElementPtr element) {
     if (isDisposed()) throw AlreadyDisposedError();
     if (!element) throw common::errors::NullPointerError();
     if (element->parent_ != nullptr) throw GameError("Component is added to another group");
+    // The tree must stay a tree: a group inside itself would own itself and initialize for ever.
+    for (const ElementBase* ancestor = this; ancestor != nullptr; ancestor = ancestor->parent_) {
+        if (ancestor == element.get()) throw common::errors::ArgumentError("Component cannot be added into itself");
+    }
     ElementBase* raw = element.get();
     raw->parent_ = this;
     raw->prev_ = tail_;

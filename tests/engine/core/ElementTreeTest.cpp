@@ -111,6 +111,20 @@ TEST_F(ElementTreeTest, RemovedElementCanBeReaddedAfterReset) {
     EXPECT_FALSE(p->isDisposed());
 }
 
+// A group put inside itself, directly or through its own child, would make a loop of owners that
+// initialization recurses round for ever: refused, and nothing changes.
+TEST_F(ElementTreeTest, GroupCannotBeAddedIntoItselfOrItsOwnChild) {
+    auto outer = std::make_shared<Entity>();
+    auto inner = std::make_shared<Entity>();
+    outer->addComponent(inner);
+    EXPECT_THROW(outer->addComponent(outer), boltreef::common::errors::ArgumentError);
+    EXPECT_THROW(inner->addComponent(outer), boltreef::common::errors::ArgumentError);
+    EXPECT_THROW(engine->addComponent(engine), boltreef::common::errors::ArgumentError);
+    EXPECT_EQ(outer->childCount(), 1u);
+    EXPECT_EQ(inner->childCount(), 0u);
+    EXPECT_EQ(outer->parent(), nullptr);
+}
+
 TEST_F(ElementTreeTest, ContractViolationsRaiseTheirErrors) {
     auto p = probe("P", false);
     auto q = probe("Q", false);
