@@ -10,7 +10,8 @@
 
 namespace boltreef::engine::core {
 
-ComponentActivity::ComponentActivity(ProcessManager* processManager) {
+ComponentActivity::ComponentActivity(std::weak_ptr<ElementBase> owner, ProcessManager* processManager)
+    : owner_(std::move(owner)) {
     if (processManager != nullptr) initialize(*processManager);
 }
 
