@@ -27,6 +27,8 @@ void GroupBase::addComponent(ElementPtr element) {
     for (const ElementBase* ancestor = this; ancestor != nullptr; ancestor = ancestor->parent_) {
         if (ancestor == element.get()) throw common::errors::ArgumentError("Component cannot be added into itself");
     }
+    // Checked before linking: an element that cannot be initialized must not stay in the list.
+    if (isInitialized() && element->isInitialized()) throw common::errors::AlreadyInitializedError();
     ElementBase* raw = element.get();
     raw->parent_ = this;
     raw->prev_ = tail_;

@@ -125,6 +125,22 @@ TEST_F(ElementTreeTest, GroupCannotBeAddedIntoItselfOrItsOwnChild) {
     EXPECT_EQ(outer->parent(), nullptr);
 }
 
+// Re-adding a removed element without resetting it fails, and must leave it out of the group:
+// linked but uninitializable, it could then be neither removed nor reset and added again.
+TEST_F(ElementTreeTest, ReAddingWithoutResetFailsAndLeavesTheGroupAsItWas) {
+    auto p = probe("P", false);
+    engine->addComponent(p);
+    engine->start();
+    p->removeSelf();
+    EXPECT_THROW(engine->addComponent(p), AlreadyInitializedError);
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_EQ(engine->childCount(), 0u);
+    p->resetComponentState();
+    engine->addComponent(p);
+    EXPECT_TRUE(p->isInitialized());
+    EXPECT_EQ(engine->childCount(), 1u);
+}
+
 TEST_F(ElementTreeTest, ContractViolationsRaiseTheirErrors) {
     auto p = probe("P", false);
     auto q = probe("Q", false);
