@@ -53,6 +53,9 @@ public:
     ProcessManager& processManager() { return processManager_; }
 
 private:
+    // Ends the tick subscription and the level's tweens.
+    void stopTicking();
+
     bool paused_ = false;
     NameManager nameManager_;
     ProcessManager processManager_{this};

@@ -161,6 +161,27 @@ TEST_F(FrameLoopTest, PauseStopsTicksButForcedStepsRun) {
     EXPECT_EQ(engine->currentTick(), 7u);
 }
 
+// A dispose hook that throws ends stop() early; the engine must still stop ticking, or the part of
+// the tree not yet disposed would go on running on a stopped engine.
+TEST_F(FrameLoopTest, EngineStopsTickingWhenADisposeHookThrows) {
+    struct Failing : Probe {
+        using Probe::Probe;
+        void onDispose() override {
+            Probe::onDispose();
+            throw std::runtime_error("dispose failed");
+        }
+    };
+    auto failing = std::make_shared<Failing>(log, "Failing", false);
+    auto after = probe("After");
+    engine->addComponents({failing, after});
+    engine->start();
+    runtime.stepFrames(2);
+    EXPECT_THROW(engine->stop(), std::runtime_error);
+    runtime.stepFrames(3);
+    EXPECT_EQ(ticks(), (Log{"After@2"}));
+    EXPECT_EQ(engine->currentTick(), 2u);
+}
+
 TEST_F(FrameLoopTest, ProcessorTableAnswersForFiredDelaysAndAllowsReRegistering) {
     auto p = probe("P", false);
     engine->addComponent(p);
