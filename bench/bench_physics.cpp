@@ -4,11 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/b2_world.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "physics/PhysicsBody.h"
@@ -17,21 +15,6 @@
 #include "physics/joints/DistanceJoint.h"
 #include "physics/joints/RevoluteJoint.h"
 #include "platform/Runtime.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -102,24 +85,22 @@ struct Scene {
 void report(benchmark::State& state, const Scene& scene, long allocations) {
     state.counters["dynamic_bodies"] = scene.dynamicBodies;
     state.counters["contacts"] = scene.world->boxWorld().GetContactCount();
-    state.counters["allocations_per_tick"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    if (allocations != 0) state.SkipWithError("a tick allocated memory");
+    boltreef::bench::reportAllocationsPerTick(state, allocations);
 }
 
 void BM_PhysicsWorldStep60Bodies(benchmark::State& state) {
     Scene scene;
-    const long before = allocationCount.load();
+    const long before = boltreef::bench::allocationCount();
     for (auto _ : state) scene.world->step();
-    report(state, scene, allocationCount.load() - before);
+    report(state, scene, boltreef::bench::allocationCount() - before);
 }
 BENCHMARK(BM_PhysicsWorldStep60Bodies)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_PhysicsEngineTick60Bodies(benchmark::State& state) {
     Scene scene;
-    const long before = allocationCount.load();
+    const long before = boltreef::bench::allocationCount();
     for (auto _ : state) scene.engine->doStepsForce(1);
-    report(state, scene, allocationCount.load() - before);
+    report(state, scene, boltreef::bench::allocationCount() - before);
 }
 BENCHMARK(BM_PhysicsEngineTick60Bodies)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -73,6 +73,7 @@ std::shared_ptr<DisplayObject> testPicture() {
                                          Graphics::createGradientBox(60, 60, 0, -30, -30), -0.4);
     bubble->graphics().drawCircle(0, 0, 30);
     bubble->graphics().lineStyle(2, 0xFFFFFF, 0.8);
+    bubble->graphics().moveTo(22 * std::cos(-2.6), 22 * std::sin(-2.6));  // an arc starts with a line from the pen
     bubble->graphics().arc(0, 0, 22, -2.6, -1.4);
     bubble->setPosition(600, 110);
     root->addChild(bubble);
@@ -146,7 +147,7 @@ std::shared_ptr<DisplayObject> testPicture() {
     holder->addChild(board);
     holder->setPosition(90, 200);
     holder->setRotation(30);
-    holder->setAlpha(0.8);
+    holder->setScaleX(-1.5);  // mirrored and enlarged, drawn straight onto the stage
     root->addChild(holder);
 
     auto window = std::make_shared<DisplayContainer>();

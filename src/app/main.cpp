@@ -1,5 +1,7 @@
 // boltreef: the game's executable. Parses the command line and starts a backend.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,10 +10,19 @@
 #include "app/ClipStepper.h"
 #include "app/ContactSheet.h"
 #include "app/SymbolSource.h"
+#include "common/errors/ContractErrors.h"
+#include "media/MusicPlayer.h"
+#include "media/SoundReport.h"
+#include "media/Sounds.h"
+#include "platform/audio/HeadlessSoundSystem.h"
+#include "platform/backends/audio_sdl/SdlSoundSystem.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/Storage.h"
+#include "platform/symbols/SymbolLibrary.h"
+#include "platform/utils/StageReference.h"
 
 namespace {
 
@@ -30,6 +41,9 @@ void printHelp() {
         "  --symbol NAME                Show the named picture (a symbol, or TestPicture / TestClip).\n"
         "  --frame N                    Show frame N of an animated picture (frames count from 1).\n"
         "  --list-symbols               Print the names --symbol knows and exit.\n"
+        "  --data-dir DIR               Keep saved progress in DIR (default $XDG_DATA_HOME/boltreef,\n"
+        "                               that is ~/.local/share/boltreef).\n"
+        "  --mute                       Start with music and sound effects off.\n"
         "\n"
         "Window (the default):\n"
         "  --window WxH                 Window size in points (default 800x600).\n"
@@ -45,7 +59,13 @@ void printHelp() {
         "  --frames N                   Ticks to run before the screenshot (default 0).\n"
         "  --click X,Y                  Click at a stage point after the ticks (may repeat).\n"
         "  --sheet                      Write a contact sheet of every frame instead of the stage.\n"
-        "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n");
+        "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
+        "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
+        "\n"
+        "Environment:\n"
+        "  BOLTREEF_FONT_DIR            Folder of the .ttf fonts (default: fonts/ next to the executable).\n"
+        "  BOLTREEF_SOUNDS              Folder of the sounds (default: sounds/ next to the executable).\n"
+        "  BOLTREEF_DATA_DIR            Folder of saved progress, when --data-dir is not given.\n");
 }
 
 struct Options {
@@ -57,6 +77,9 @@ struct Options {
     int frames = 0;
     std::string screenshot;
     std::vector<std::pair<double, double>> clicks;
+    std::string sound;
+    std::optional<std::filesystem::path> dataDir;
+    bool mute = false;
     platform::backends::desktop::DesktopOptions window;
 };
 
@@ -118,6 +141,16 @@ int parse(int argc, char** argv, Options& options) {
             const char* v = value("FILE");
             if (!v) return fail("--screenshot needs a file name");
             options.screenshot = v;
+        } else if (arg == "--sound") {
+            const char* v = value("NAME");
+            if (!v) return fail("--sound needs a sound name or 'all'");
+            options.sound = v;
+        } else if (arg == "--data-dir") {
+            const char* v = value("DIR");
+            if (!v || !*v) return fail("--data-dir needs a folder");
+            options.dataDir = v;
+        } else if (arg == "--mute") {
+            options.mute = true;
         } else if (arg == "--window") {
             const char* v = value("WxH");
             int w, h;
@@ -148,7 +181,10 @@ int parse(int argc, char** argv, Options& options) {
     }
     if (options.sheet && !options.headless) return fail("--sheet needs --headless");
     if (options.sheet && options.frame) return fail("--sheet and --frame exclude each other");
-    if (options.headless && options.screenshot.empty()) return fail("--headless needs --screenshot FILE");
+    if (!options.sound.empty() && !options.headless) return fail("--sound needs --headless");
+    if (options.headless && options.screenshot.empty() && options.sound.empty()) {
+        return fail("--headless needs --screenshot FILE (or --sound NAME)");
+    }
     return 0;
 }
 
@@ -178,8 +214,27 @@ void placeOnStage(Stage& stage, const std::shared_ptr<DisplayObject>& picture) {
     }
 }
 
+// Length, peak and loudness of the generated sounds, read from their files.
+int reportSounds(const std::string& which) {
+    std::vector<media::SoundReport> reports;
+    if (which == "all") {
+        reports = media::SoundReport::ofAll();
+    } else {
+        reports.push_back(media::SoundReport::of(which));
+    }
+    bool allFound = true;
+    for (const media::SoundReport& report : reports) {
+        std::puts(report.describe().c_str());
+        allFound = allFound && report.found;
+    }
+    return allFound ? 0 : 1;
+}
+
 int runHeadless(const Options& options) {
+    if (!options.sound.empty()) return reportSounds(options.sound);
     platform::backends::headless::HeadlessBackend backend(options.scale);
+    platform::utils::StageReference::initialize(
+        std::static_pointer_cast<Stage>(backend.stage().shared_from_this()));
     std::shared_ptr<DisplayObject> picture = makePicture(options);
     if (!picture) return 1;
     if (options.sheet) {
@@ -211,11 +266,27 @@ int runWindow(const Options& options) {
         std::fprintf(stderr, "boltreef: cannot open a window: %s\n", backend.error().c_str());
         return 1;
     }
+    platform::utils::StageReference::initialize(
+        std::static_pointer_cast<Stage>(backend.stage().shared_from_this()));
     if (options.frame) {
         if (auto clip = std::dynamic_pointer_cast<platform::display::AnimatedClip>(picture)) clip->stop();
     }
     placeOnStage(backend.stage(), picture);
-    return backend.run();
+
+    // The menu music plays under the opening picture; without an audio device the
+    // game runs silent on the timed headless system. Both end before the window does.
+    std::unique_ptr<platform::audio::ISoundSystem> sounds = platform::backends::audio_sdl::SdlSoundSystem::open();
+    if (!sounds) sounds = std::make_unique<platform::audio::HeadlessSoundSystem>();
+    std::optional<media::MusicPlayer> music;
+    if (options.symbol.empty()) {
+        music.emplace(*sounds);
+        music->setMuted(options.mute);
+        music->playLoop(media::Sounds::menu);
+    }
+    int code = backend.run();
+    music.reset();
+    sounds.reset();
+    return code;
 }
 
 }  // namespace
@@ -223,5 +294,13 @@ int runWindow(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (int code = parse(argc, argv, options)) return code < 0 ? 0 : code;
-    return options.headless ? runHeadless(options) : runWindow(options);
+    try {
+        // Broken documents carried in the program fail here, with document and line.
+        platform::symbols::SymbolLibrary::instance();
+        platform::storage::Storage::installDesktop(options.dataDir);
+        return options.headless ? runHeadless(options) : runWindow(options);
+    } catch (const common::errors::GameError& error) {
+        std::fprintf(stderr, "boltreef: %s\n", error.what());
+        return 1;
+    }
 }

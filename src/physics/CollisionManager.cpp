@@ -44,7 +44,11 @@ std::shared_ptr<ContactListener> CollisionManager::find(const ShapeTag& tagA, co
 std::shared_ptr<ContactListener> CollisionManager::getListener(const ShapeTag& tagA, const ShapeTag& tagB) {
     // A listener already marked removed gets no more events, so a new request gets a fresh one.
     if (auto existing = find(tagA, tagB)) return existing;
-    auto listener = std::make_shared<ContactListener>(*world_, tagA, tagB);
+    auto listener = std::make_shared<ContactListener>(world_, tagA, tagB);
+    if (world_ == nullptr) {  // the level is over: a listener that will never hear anything
+        listener->detach();
+        return listener;
+    }
     listeners_.push_back(listener);
     logListener('+', *listener);
     return listener;
@@ -63,9 +67,14 @@ void CollisionManager::dispatch(b2Contact* contact, bool begin) {
         std::shared_ptr<ContactListener> listener = *it;  // survives a handler dropping its own references
         if (listener->removed()) {
             logListener('-', *listener);
-            listeners_.erase(it);
+            listeners_.erase(it);  // kept alive by its holders; it gets no more events
         } else if (listener->accepts(first, second)) {
-            listener->handle(contact, begin);
+            try {
+                listener->handle(contact, begin);
+            } catch (...) {
+                // The engine cannot unwind; the world raises it again after the step.
+                world_->captureCallbackError(std::current_exception());
+            }
         }
         it = next;
     }
@@ -86,6 +95,7 @@ void CollisionManager::dispose() {
     world_ = nullptr;
     while (!listeners_.empty()) {
         logListener('-', *listeners_.front());
+        listeners_.front()->detach();
         listeners_.pop_front();
     }
 }

@@ -11,8 +11,8 @@
 
 namespace boltreef::physics {
 
-ContactListener::ContactListener(PhysicsWorld& world, ShapeTag tagA, ShapeTag tagB)
-    : world_(&world), tagA_(std::move(tagA)), tagB_(std::move(tagB)) {}
+ContactListener::ContactListener(PhysicsWorld* world, ShapeTag tagA, ShapeTag tagB)
+    : world_(world), tagA_(std::move(tagA)), tagB_(std::move(tagB)) {}
 
 ContactListener& ContactListener::onBeginContact(const common::events::Callback<>& handler) {
     beginContactEvent_.addListener(handler);
@@ -55,7 +55,7 @@ PhysicsBody* ContactListener::getBody(const ShapeTag& tag) const {
 
 common::geometry::Vector2 ContactListener::contactPoint() const {
     common::geometry::Vector2 point;
-    if (contact_ == nullptr) return point;
+    if (contact_ == nullptr || world_ == nullptr) return point;
     const b2Manifold* manifold = contact_->GetManifold();
     if (manifold->pointCount > 0) {
         // The engine keeps the manifold's reference point in the frame of whichever shape defined it;
@@ -70,6 +70,14 @@ common::geometry::Vector2 ContactListener::contactPoint() const {
 
 std::string ContactListener::toString() const {
     return "ContactListener(" + tagA_.toString() + ", " + tagB_.toString() + ")";
+}
+
+void ContactListener::detach() {
+    world_ = nullptr;
+    contact_ = nullptr;
+    bodyA_ = bodyB_ = nullptr;
+    fixtureA_ = fixtureB_ = nullptr;
+    removed_ = true;
 }
 
 void ContactListener::handle(b2Contact* contact, bool begin) {

@@ -22,7 +22,7 @@ class ContactListener {
 public:
     using ContactEvent = common::events::EventSender<ContactListener>;
 
-    ContactListener(PhysicsWorld& world, ShapeTag tagA, ShapeTag tagB);
+    ContactListener(PhysicsWorld* world, ShapeTag tagA, ShapeTag tagB);
     ContactListener(const ContactListener&) = delete;
     ContactListener& operator=(const ContactListener&) = delete;
 
@@ -58,6 +58,8 @@ public:
 private:
     friend class CollisionManager;
     void handle(b2Contact* contact, bool begin);
+    // The manager is gone: the listener hears nothing more and converts nothing.
+    void detach();
 
     PhysicsWorld* world_;
     ShapeTag tagA_;

@@ -30,6 +30,7 @@ std::string describe(std::string_view context, const ShapeTag& tag) {
 
 PhysicsBody::PhysicsBody(std::shared_ptr<PhysicsWorld> world) : world_(std::move(world)) {
     if (!world_) throw common::errors::NullPointerError();
+    world_->assertUnlocked("Creating a body");
     b2BodyDef definition;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->boxWorld().CreateBody(&definition);
@@ -59,6 +60,7 @@ void PhysicsBody::onDispose() {
 }
 
 void PhysicsBody::addFixture(const b2Shape& shape, const Material* material, const ShapeTag& tag) {
+    world_->assertUnlocked("Adding a shape to a body");
     b2FixtureDef definition;
     definition.shape = &shape;
     auto data = std::make_unique<FixtureData>();
@@ -128,15 +130,33 @@ void PhysicsBody::applyForce(const Vector2& force, const Vector2& point) {
     body_->ApplyForce(world_->toBoxVector(force, boxForce), world_->toBoxVector(point, boxPoint), true);
 }
 
+void PhysicsBody::moveOrigin(const b2Vec2& origin) {
+    if (!world_->isLocked()) {
+        body_->SetTransform(origin, body_->GetAngle());
+        return;
+    }
+    b2Body* body = body_;  // alive until the queues are drained, after the deferred changes
+    world_->runWhenUnlocked([body, origin] { body->SetTransform(origin, body->GetAngle()); });
+}
+
+void PhysicsBody::turn(float angle) {
+    if (!world_->isLocked()) {
+        body_->SetTransform(body_->GetPosition(), angle);
+        return;
+    }
+    b2Body* body = body_;
+    world_->runWhenUnlocked([body, angle] { body->SetTransform(body->GetPosition(), angle); });
+}
+
 void PhysicsBody::applyPosition() {
     if (!position_) return;
     b2Vec2 origin;
-    body_->SetTransform(world_->toBoxVector(Vector2(position_->x, position_->y), origin), body_->GetAngle());
+    moveOrigin(world_->toBoxVector(Vector2(position_->x, position_->y), origin));
 }
 
 void PhysicsBody::applyRotation() {
     if (!rotation_) return;
-    body_->SetTransform(body_->GetPosition(), static_cast<float>(rotation_->value));
+    turn(static_cast<float>(rotation_->value));
 }
 
 void PhysicsBody::updateBoxBody() {
@@ -244,9 +264,7 @@ PhysicsBody::Vector2 PhysicsBody::getPosition() const {
 
 PhysicsBody::Vector2& PhysicsBody::getPosition(Vector2& out) const { return world_->fromBoxVector(body_->GetPosition(), out); }
 
-void PhysicsBody::setPosition(const Vector2& origin) {
-    body_->SetTransform(world_->toBoxVector(origin), body_->GetAngle());
-}
+void PhysicsBody::setPosition(const Vector2& origin) { moveOrigin(world_->toBoxVector(origin)); }
 
 PhysicsBody::Vector2 PhysicsBody::getWorldCenter() const {
     Vector2 out;
@@ -302,7 +320,10 @@ void PhysicsBody::setFixedRotation(bool fixed) { body_->SetFixedRotation(fixed);
 bool PhysicsBody::isBullet() const { return body_->IsBullet(); }
 void PhysicsBody::setBullet(bool bullet) { body_->SetBullet(bullet); }
 bool PhysicsBody::isActive() const { return body_->IsEnabled(); }
-void PhysicsBody::setActive(bool active) { body_->SetEnabled(active); }
+void PhysicsBody::setActive(bool active) {
+    b2Body* body = body_;
+    world_->runWhenUnlocked([body, active] { body->SetEnabled(active); });
+}
 
 void PhysicsBody::setPosition(std::shared_ptr<Position> position) {
     position_ = std::move(position);
@@ -317,7 +338,9 @@ void PhysicsBody::setRotation(std::shared_ptr<Rotation> rotation) {
 void PhysicsBody::setType(const BodyType& type) {
     if (&type == type_) return;
     type_ = &type;
-    body_->SetType(type.boxType());
+    b2Body* body = body_;
+    const b2BodyType code = type.boxType();
+    world_->runWhenUnlocked([body, code] { body->SetType(code); });
     if (isInitialized()) applySyncRule();
 }
 

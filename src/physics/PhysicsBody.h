@@ -76,6 +76,9 @@ public:
     Vector2 toLocalVector(const Vector2& world) const;
     Vector2& toLocalVector(const Vector2& world, Vector2& out) const;
 
+    // Moving, turning, retyping and switching a body inside a contact handler take effect right after the
+    // engine's step; creating bodies, shapes and joints there is a GameError.
+
     // The body origin as the engine has it; setPosition(Vector2) moves it without touching `position`.
     Vector2 getPosition() const;
     Vector2& getPosition(Vector2& out) const;
@@ -128,6 +131,9 @@ private:
     void forEachFixture(const ShapeTag& filter, Change&& change);
     void addFixture(const b2Shape& shape, const Material* material, const ShapeTag& tag);
     void applySyncRule();
+    // Inside the engine's step these wait until it ends (the engine refuses them there).
+    void moveOrigin(const b2Vec2& origin);
+    void turn(float angle);
     void release();
 
     std::shared_ptr<PhysicsWorld> world_;

@@ -1,6 +1,7 @@
 #include "physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 #include <box2d/b2_body.h>
@@ -166,6 +167,11 @@ void PhysicsWorld::removeContactListener(const ShapeTag& tagA, const ShapeTag& t
 
 void PhysicsWorld::removeBody(b2Body* body, std::vector<std::unique_ptr<FixtureData>> fixtureData) {
     if (body == nullptr) return;
+    for (QueuedBody& queued : bodiesToRemove_) {
+        if (queued.body != body) continue;
+        for (auto& data : fixtureData) queued.fixtureData.push_back(std::move(data));  // queued twice: once is enough
+        return;
+    }
     bodiesToRemove_.push_back(QueuedBody{body, std::move(fixtureData)});
 }
 
@@ -181,16 +187,62 @@ void PhysicsWorld::forgetJoint(b2Joint* joint) {
     if (auto* owner = reinterpret_cast<joints::JointBase*>(joint->GetUserData().pointer)) owner->onBoxJointDestroyed();
 }
 
+bool PhysicsWorld::holdsBody(const b2Body* body) const {
+    for (const b2Body* b = boxWorld_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b == body) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::holdsJoint(const b2Joint* joint) const {
+    for (const b2Joint* j = boxWorld_->GetJointList(); j != nullptr; j = j->GetNext()) {
+        if (j == joint) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::isLocked() const { return boxWorld_->IsLocked(); }
+
+void PhysicsWorld::runWhenUnlocked(std::function<void()> change) {
+    if (isLocked()) {
+        afterStep_.push_back(std::move(change));
+    } else {
+        change();
+    }
+}
+
+void PhysicsWorld::captureCallbackError(std::exception_ptr error) {
+    if (!callbackError_) callbackError_ = std::move(error);
+}
+
+void PhysicsWorld::assertUnlocked(const char* what) const {
+    if (isLocked()) throw common::errors::GameError(std::string(what) + " cannot be done during the world step");
+}
+
 void PhysicsWorld::step() {
     boxWorld_->Step(static_cast<float>(timeStep_), velocityIterations_, positionIterations_);
+    // Changes asked for by contact handlers, now that the engine accepts them.
+    for (std::size_t i = 0; i < afterStep_.size(); ++i) {
+        try {
+            afterStep_[i]();
+        } catch (...) {
+            captureCallbackError(std::current_exception());
+        }
+    }
+    afterStep_.clear();
     boxWorld_->ClearForces();
     // Destroying a body reports the end of its contacts and destroys its joints (forgetJoint).
-    for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
+    for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) {
+        if (holdsBody(bodiesToRemove_[i].body)) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
+    }
     bodiesToRemove_.clear();
     // Joint destruction reports nothing back; take the queue first so removeJoint stays safe meanwhile.
     std::vector<b2Joint*> joints;
     joints.swap(jointsToRemove_);
-    for (b2Joint* joint : joints) boxWorld_->DestroyJoint(joint);
+    for (b2Joint* joint : joints) {
+        if (holdsJoint(joint)) boxWorld_->DestroyJoint(joint);  // handles queued by element code may be stale
+    }
+    if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
 }
 
 void PhysicsWorld::onInitialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,7 +85,20 @@ public:
     void removeJoint(b2Joint* joint);
 
     // One world tick: step, clear forces, destroy the queued bodies and then the queued joints.
+    // An error thrown by a contact handler ends that handler; it is raised again here once the tick is done,
+    // so it never unwinds through the engine's step.
     void step();
+
+    // True inside the engine's step (contact callbacks), when the engine refuses to move, retype, switch or
+    // create bodies and joints.
+    bool isLocked() const;
+    // Runs the change now, or right after the current step when the world is locked (in the order given,
+    // before queued bodies are destroyed).
+    void runWhenUnlocked(std::function<void()> change);
+    // Raised by the world tick after the step; for the collision manager.
+    void captureCallbackError(std::exception_ptr error);
+    // GameError naming `what` when the world is locked.
+    void assertUnlocked(const char* what) const;
 
     std::size_t queuedBodyCount() const { return bodiesToRemove_.size(); }
     std::size_t queuedJointCount() const { return jointsToRemove_.size(); }
@@ -103,6 +117,8 @@ private:
     void collectBodies(const b2AABB& bounds, const b2Vec2* point, std::size_t limit, const BodyCondition& condition,
                        BodyList& result) const;
     void forgetJoint(b2Joint* joint);
+    bool holdsBody(const b2Body* body) const;
+    bool holdsJoint(const b2Joint* joint) const;
 
     double worldScale_ = 30;
     double timeStep_ = 1.0 / 30.0;
@@ -115,6 +131,8 @@ private:
     int negativeGroup_ = 0;
     std::vector<QueuedBody> bodiesToRemove_;
     std::vector<b2Joint*> jointsToRemove_;
+    std::vector<std::function<void()>> afterStep_;
+    std::exception_ptr callbackError_;
     // The engine keeps gravity in single precision; the value set is read back as given.
     Vector2 gravity_;
     b2Vec2 boxGravity_{0, 0};

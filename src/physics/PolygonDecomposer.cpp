@@ -150,6 +150,16 @@ bool tryMerge(const std::vector<std::size_t>& a, const std::vector<std::size_t>&
     return false;
 }
 
+// The engine welds points closer than WELD_DISTANCE and refuses a piece left with fewer than three.
+bool engineAccepts(const std::vector<P>& piece) {
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        for (std::size_t j = i + 1; j < piece.size(); ++j) {
+            if (distance(piece[i], piece[j]) < WELD_DISTANCE * 1.01) return false;
+        }
+    }
+    return area2(piece) >= MIN_AREA2;
+}
+
 PolygonDecomposer::Polygon toBox(const std::vector<P>& poly) {
     PolygonDecomposer::Polygon out;
     out.reserve(poly.size());
@@ -200,15 +210,16 @@ PolygonDecomposer::Result PolygonDecomposer::decompose(const Polygon& vertices) 
     const std::size_t maxVertices = b2_maxPolygonVertices;
     if (convex(poly)) {
         if (poly.size() <= maxVertices) {
-            result.pieces.push_back(toBox(poly));
-            return result;
+            if (engineAccepts(poly)) result.pieces.push_back(toBox(poly));
+        } else {
+            // Fan around vertex 0: each piece takes vertex 0 and up to seven consecutive others.
+            for (std::size_t start = 1; start + 1 < poly.size(); start += maxVertices - 2) {
+                std::vector<P> piece{poly[0]};
+                for (std::size_t k = start; k < poly.size() && piece.size() < maxVertices; ++k) piece.push_back(poly[k]);
+                if (engineAccepts(piece)) result.pieces.push_back(toBox(piece));
+            }
         }
-        // Fan around vertex 0: each piece takes vertex 0 and up to seven consecutive others.
-        for (std::size_t start = 1; start + 1 < poly.size(); start += maxVertices - 2) {
-            std::vector<P> piece{poly[0]};
-            for (std::size_t k = start; k < poly.size() && piece.size() < maxVertices; ++k) piece.push_back(poly[k]);
-            result.pieces.push_back(toBox(piece));
-        }
+        if (result.pieces.empty()) result.error = "outline is too small for the engine";
         return result;
     }
 
@@ -232,7 +243,7 @@ PolygonDecomposer::Result PolygonDecomposer::decompose(const Polygon& vertices) 
     }
     for (const auto& part : parts) {
         std::vector<P> piece = toPoints(part, poly);
-        if (area2(piece) >= MIN_AREA2) result.pieces.push_back(toBox(piece));
+        if (engineAccepts(piece)) result.pieces.push_back(toBox(piece));  // slivers are dropped
     }
     if (result.pieces.empty()) result.error = "outline has no area";
     return result;

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "platform/display/Rectangle.h"
+
 namespace boltreef::physics {
 
-// An axis-aligned rectangle in stage pixels: top-left corner and size.
-struct Rect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return x + width; }
-    double bottom() const { return y + height; }
-};
+// Query rectangles are the display tree's: top-left corner and size, in stage pixels.
+using Rect = platform::display::Rectangle;
 
 }  // namespace boltreef::physics

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 
 #include "PhysicsTestSupport.h"
+#include "common/errors/ContractErrors.h"
 #include "physics/ContactListener.h"
 
 namespace boltreef::physics::testing {
@@ -142,6 +144,37 @@ TEST_F(ContactDispatchTest, BodyDisposedInACallbackIsOnlyQueuedAndHeardNoMore) {
     engine->doStepsForce(2);  // the engine body goes, ending its contact: nobody hears it
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(world->queuedBodyCount(), 0u);
+}
+
+// The engine refuses to move, retype or switch bodies inside its step (it aborts the program); the wrapper
+// applies such changes right after the step and turns creations there into an error raised after the tick.
+TEST_F(ContactDispatchTest, ChangesInsideAHandlerWaitForTheEndOfTheStepAndErrorsSurfaceAfterTheTick) {
+    auto bomb = box(100, 100, 40, BodyType::DYNAMIC, BOMB);
+    auto stone = box(130, 100, 40, BodyType::STATIC);
+    addToEngine(bomb);
+    addToEngine(stone);
+    bool handled = false;
+    world->getContactListener(BOMB)->onBeginContact([&](ContactListener& l) {
+        l.bodyA()->setPosition(Vector2(400, 300));
+        l.bodyA()->setType(BodyType::KINEMATIC);
+        l.bodyB()->setActive(false);
+        EXPECT_NEAR(l.bodyA()->getPosition().x, 100, 1);  // not yet
+        handled = true;
+        auto born = std::make_shared<PhysicsBody>(world);  // refused: raised after the tick
+    });
+    start();
+    try {
+        engine->doStepsForce(2);
+        FAIL() << "expected the handler's error";
+    } catch (const common::errors::GameError& error) {
+        EXPECT_STREQ(error.what(), "Creating a body cannot be done during the world step");
+    }
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(world->isLocked());
+    EXPECT_NEAR(bomb->getPosition().x, 400, 1e-3);
+    EXPECT_EQ(bomb->boxBody()->GetType(), b2_kinematicBody);
+    EXPECT_FALSE(stone->isActive());
+    engine->doStepsForce(2);  // the world goes on stepping
 }
 
 }  // namespace

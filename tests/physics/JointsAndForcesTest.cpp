@@ -91,6 +91,30 @@ TEST_F(JointsAndForcesTest, DisposedJointIsDestroyedAfterTheNextStep) {
     EXPECT_GT(a->position()->y, 101);  // falls once free
 }
 
+TEST_F(JointsAndForcesTest, JointQueuedAfterItsBodyWentIsSkipped) {
+    auto a = box(100, 100, 20);
+    auto b = box(200, 100, 20);
+    auto owner = addToEngine(a);
+    addToEngine(b);
+    auto weld = std::make_shared<WeldJoint>(a, b, Vector2(150, 100));
+    auto pin = std::make_shared<RevoluteJoint>(a, nullptr, Vector2(100, 100));
+    owner->addComponent(weld);
+    owner->addComponent(pin);
+    start();
+    engine->doStepsForce(1);
+    b2Joint* staleHandle = pin->boxJoint();
+    // Same tick: the weld's component and body A go; the body's destruction takes both engine joints.
+    owner->removeComponent(*weld);
+    owner->removeComponent(*a);
+    EXPECT_EQ(world->queuedJointCount(), 1u);
+    engine->doStepsForce(1);
+    EXPECT_EQ(world->queuedJointCount(), 0u);
+    EXPECT_EQ(world->boxWorld().GetJointCount(), 0);
+    world->removeJoint(staleHandle);  // element code holding an old handle
+    engine->doStepsForce(1);
+    EXPECT_EQ(world->boxWorld().GetJointCount(), 0);
+}
+
 TEST_F(JointsAndForcesTest, JointWithoutAnyBodyCannotResolveItsWorld) {
     try {
         RevoluteJoint joint(nullptr, nullptr, Vector2(0, 0));

@@ -15,6 +15,7 @@ DistanceJoint::DistanceJoint(BodyPtr bodyA, const Vector2& anchorA, BodyPtr body
                           world().toBoxVector(anchorB));
     definition.minLength = definition.length;
     definition.maxLength = definition.length;
+    world().assertUnlocked("Creating a joint");
     setBoxJoint(world().boxWorld().CreateJoint(&definition));
 }
 

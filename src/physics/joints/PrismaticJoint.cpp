@@ -37,6 +37,7 @@ PrismaticJoint::PrismaticJoint(BodyPtr pinBody, BodyPtr jointBody, const Vector2
         definition.Initialize(boxBodyOf(jointBody_), boxBodyOf(pinBody_), world().toBoxVector(anchor_),
                               world().toBoxVector(axis_));
     }
+    world().assertUnlocked("Creating a joint");
     setBoxJoint(world().boxWorld().CreateJoint(&definition));
 }
 

@@ -11,6 +11,7 @@ WeldJoint::WeldJoint(BodyPtr bodyA, BodyPtr bodyB, const Vector2& anchor)
     : JointBase(bodyA, bodyB), bodyA_(std::move(bodyA)), bodyB_(std::move(bodyB)) {
     b2WeldJointDef definition;
     definition.Initialize(boxBodyOf(bodyA_), boxBodyOf(bodyB_), world().toBoxVector(anchor));
+    world().assertUnlocked("Creating a joint");
     setBoxJoint(world().boxWorld().CreateJoint(&definition));
 }
 

@@ -10,8 +10,10 @@ using common::errors::ArgumentError;
 
 int AnimatedClip::addInstance(std::shared_ptr<DisplayObject> child) {
     if (!child) throw common::errors::NullPointerError();
+    int id = static_cast<int>(instances_.size());
+    instanceIds_.emplace(child.get(), id);
     instances_.push_back(std::move(child));
-    return static_cast<int>(instances_.size()) - 1;
+    return id;
 }
 
 std::shared_ptr<DisplayObject> AnimatedClip::instance(int id) const {
@@ -99,8 +101,9 @@ void AnimatedClip::advanceTimeline() {
     showFrame(currentFrame_ < totalFrames() ? currentFrame_ + 1 : 1);
 }
 
-bool AnimatedClip::isInstanceChild(const DisplayObject* child) const {
-    return std::any_of(instances_.begin(), instances_.end(), [child](const auto& i) { return i.get() == child; });
+int AnimatedClip::instanceIdOf(const DisplayObject* child) const {
+    auto it = instanceIds_.find(child);
+    return it == instanceIds_.end() ? -1 : it->second;
 }
 
 void AnimatedClip::showFrame(int frame, bool force) {
@@ -108,14 +111,13 @@ void AnimatedClip::showFrame(int frame, bool force) {
     currentFrame_ = frame;
     if (instances_.empty()) return;
     const Frame& target = frames_[frame - 1];
-    auto placedHere = [&](const DisplayObject* child) {
-        return std::any_of(target.placements.begin(), target.placements.end(),
-                           [&](const TimelinePlacement& p) { return instances_[p.instance].get() == child; });
-    };
+    std::vector<char> placed(instances_.size(), 0);
+    for (const TimelinePlacement& p : target.placements) placed[p.instance] = 1;
     // Timeline children the frame does not place leave; code-added children stay.
     for (int i = numChildren() - 1; i >= 0; --i) {
-        const DisplayObject* child = getChildAt(i).get();
-        if (isInstanceChild(child) && !placedHere(child)) removeChildAt(i);
+        if (i >= numChildren()) continue;  // a listener removed more than one
+        int id = instanceIdOf(getChildAt(i).get());
+        if (id >= 0 && !placed[id]) removeChildAt(i);
     }
     int index = 0;
     for (const TimelinePlacement& p : target.placements) {

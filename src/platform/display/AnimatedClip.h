@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/DisplayContainer.h"
@@ -76,9 +77,10 @@ private:
         std::vector<TimelinePlacement> placements;
     };
     void showFrame(int frame, bool force = false);
-    bool isInstanceChild(const DisplayObject* child) const;
+    int instanceIdOf(const DisplayObject* child) const;
 
     std::vector<std::shared_ptr<DisplayObject>> instances_;
+    std::unordered_map<const DisplayObject*, int> instanceIds_;
     std::vector<Frame> frames_ = std::vector<Frame>(1);
     std::map<int, std::string> labels_;
     int currentFrame_ = 1;

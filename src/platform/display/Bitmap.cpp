@@ -1,8 +1,41 @@
 #include "platform/display/Bitmap.h"
 
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/AffineBlit.h"
 #include "platform/display/Renderer.h"
 
 namespace boltreef::platform::display {
+
+namespace {
+
+// Straight onto the target's pixels: much cheaper than a Cairo fill for the
+// bitmaps a level frame is made of. Only when drawing outside any group.
+bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool smooth) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (target != cairo_get_target(cr) || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    cairo_surface_t* source = data.surface();
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)), data.pixelWidth(),
+                     data.pixelHeight(), cairo_image_surface_get_stride(source) / 4, !data.transparent()};
+    PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+                   cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
+                   cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)) {
+        AffineBlit::copy(from, to, static_cast<int>(m.tx), static_cast<int>(m.ty));
+    } else {
+        AffineBlit::composite(from, to, m, smooth);
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+}  // namespace
 
 std::optional<Rectangle> Bitmap::contentBounds() const {
     if (!data_) return std::nullopt;
@@ -14,16 +47,14 @@ void Bitmap::renderContent(Renderer& renderer, const Matrix& device) const {
     cairo_t* cr = renderer.cairo();
     double inv = 1.0 / data_->pixelScale();
     Matrix m = Matrix::product(Matrix{inv, 0, 0, inv, 0, 0}, device);
+    bool smooth = smoothing_ || renderer.smoothing();
+    if (compositeDirect(cr, *data_, m, smooth)) return;
     Renderer::setMatrix(cr, m);
     cairo_set_source_surface(cr, data_->surface(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr);
-    bool axisAligned = m.b == 0 && m.c == 0 && m.a == 1 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
-    cairo_pattern_set_filter(pattern, axisAligned ? CAIRO_FILTER_NEAREST
-                                      : (smoothing_ || renderer.smoothing()) ? CAIRO_FILTER_BILINEAR
-                                                                            : CAIRO_FILTER_NEAREST);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, data_->pixelWidth(), data_->pixelHeight());
-    cairo_fill(cr);
+    bool whole = m.b == 0 && m.c == 0 && m.a == 1 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    cairo_pattern_set_filter(pattern, !whole && smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
 }
 
 }  // namespace boltreef::platform::display

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/AnimatedClip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Renderer.h"
@@ -100,13 +101,16 @@ void Stage::setActive(bool active) {
 
 void Stage::advanceFrame() {
     // Clips placed by this tick's frame changes start moving on the next tick.
-    std::vector<std::shared_ptr<AnimatedClip>> clips;
-    std::vector<const DisplayContainer*> pending{this};
+    // The lists are kept between ticks so a tick allocates nothing once warmed up.
+    std::vector<std::shared_ptr<AnimatedClip>>& clips = tickClips_;
+    std::vector<const DisplayContainer*>& pending = tickPending_;
+    clips.clear();
+    pending.assign(1, this);
     while (!pending.empty()) {
         const DisplayContainer* container = pending.back();
         pending.pop_back();
         for (const auto& child : container->children()) {
-            if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(clip);
+            if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(std::move(clip));
             if (auto* c = dynamic_cast<const DisplayContainer*>(child.get()); c && c->numChildren() > 0) {
                 pending.push_back(c);
             }
@@ -115,12 +119,25 @@ void Stage::advanceFrame() {
     for (auto& clip : clips) {
         if (clip->isPlaying() && clip->stage() == this) clip->advanceTimeline();
     }
+    clips.clear();
     Event enterFrame(Event::ENTER_FRAME);
     dispatchEvent(enterFrame);
 }
 
+bool Stage::coveredByOpaqueBackground() const {
+    if (children().empty()) return false;
+    auto* bitmap = dynamic_cast<const Bitmap*>(children().front().get());
+    if (!bitmap || !bitmap->bitmapData() || bitmap->bitmapData()->transparent() || !bitmap->visible()) return false;
+    const BitmapData& data = *bitmap->bitmapData();
+    return bitmap->alpha() >= 1 && bitmap->colorTransform().isIdentity() && bitmap->filters().empty() &&
+           !bitmap->mask() && bitmap->matrix() == Matrix{} && data.width() >= WIDTH && data.height() >= HEIGHT;
+}
+
 void Stage::renderTo(BitmapData& target) const {
-    target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
+    // A level's opaque full-stage background hides the stage colour: no need to paint it first.
+    bool covered = coveredByOpaqueBackground() &&
+                   static_cast<const Bitmap&>(*children().front()).bitmapData()->pixelScale() == target.pixelScale();
+    if (!covered) target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
     Renderer renderer(target.surface(), target.pixelScale());
     Matrix device{target.pixelScale(), 0, 0, target.pixelScale(), 0, 0};
     for (const auto& child : children()) renderer.renderChild(*child, device);

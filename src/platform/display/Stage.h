@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayContainer.h"
 
 namespace boltreef::platform::display {
+
+class AnimatedClip;
 
 // The root of the display tree: 700 x 525 logical units. Backends feed it input
 // (in stage units), call advanceFrame once per tick and render it at their pixel scale.
@@ -62,6 +65,7 @@ public:
 private:
     void dispatchPointer(const char* type, DisplayObject* target, double x, double y, int pointerId);
     std::shared_ptr<DisplayObject> retain(DisplayObject* object);
+    bool coveredByOpaqueBackground() const;
     void updateOver(DisplayObject* target, double x, double y, int pointerId);
 
     std::uint32_t backgroundColor_ = 0xFFFFFF;
@@ -71,6 +75,8 @@ private:
     Point pointer_;
     std::weak_ptr<DisplayObject> overTarget_;
     std::weak_ptr<DisplayObject> downTarget_;
+    std::vector<std::shared_ptr<AnimatedClip>> tickClips_;
+    std::vector<const DisplayContainer*> tickPending_;
 };
 
 }  // namespace boltreef::platform::display

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Button.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixAdjuster.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/GlowFilter.h"
@@ -112,6 +114,34 @@ TEST(BitmapDataTest, RotatedAndMirroredBitmapsLandWhereTheMatrixSays) {
     EXPECT_EQ(turned.getPixel32(0, 3), 0xFFFF0000u);
 }
 
+TEST(BitmapDataTest, SmoothedBitmapsMixNeighboursAndFadeAtTheEdges) {
+    auto data = std::make_shared<BitmapData>(2, 1, true, 0xFFFF0000);
+    data->setPixel32(1, 0, 0xFF0000FF);
+    auto bitmap = std::make_shared<Bitmap>(data, true);
+    bitmap->setX(0.5);  // half a pixel right: every target pixel falls between two source pixels
+    auto holder = std::make_shared<DisplayContainer>();
+    holder->addChild(bitmap);
+    BitmapData target(3, 1, true, 0);
+    target.draw(*holder);
+    auto near = [](std::uint32_t p, std::uint32_t expected) {
+        for (int shift : {0, 8, 16, 24}) {
+            if (std::abs(int((p >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2) return false;
+        }
+        return true;
+    };
+    EXPECT_PRED2(near, target.getPixel32(0, 0), 0x80FF0000u);  // half red, half nothing
+    EXPECT_PRED2(near, target.getPixel32(1, 0), 0xFF800080u);  // half red, half blue
+    EXPECT_PRED2(near, target.getPixel32(2, 0), 0x800000FFu);
+
+    bitmap->setSmoothing(false);
+    target.fillRect(target.rect(), 0);
+    target.draw(*holder);
+    // Nearest: the source pixel under each target pixel's centre (1.5 lands on source 1.0: the blue one).
+    EXPECT_EQ(target.getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(target.getPixel32(2, 0), 0u);
+}
+
 TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     ColorMatrixFilter swap({0, 0, 1, 0, 0,  // red from blue
                             0, 1, 0, 0, 0,  //
@@ -132,6 +162,20 @@ TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     EXPECT_EQ(turned >> 24, 0xFFu);
     EXPECT_GT((turned >> 8) & 0xFF, 0x40u);
     EXPECT_EQ(ColorMatrixFilter(ColorMatrixFilter::hueRotation(0)).transformColor(0xFFE0402A), 0xFFE0402Au);
+}
+
+TEST(FilterTest, AdjusterComposesControlsInOrder) {
+    ColorMatrixAdjuster adjuster;
+    EXPECT_EQ(ColorMatrixFilter(adjuster.matrix()).transformColor(0xFF336699), 0xFF336699u);
+    adjuster.setBrightness(10).setSaturation(-100);
+    std::uint32_t grey = adjuster.createFilter()->transformColor(0xFF336699);
+    EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);  // no saturation: grey
+    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
+    ColorMatrixAdjuster crab;
+    crab.setHue(40);
+    EXPECT_EQ(crab.createFilter()->transformColor(0xFFE0402A),
+              ColorMatrixFilter(ColorMatrixFilter::hueRotation(40)).transformColor(0xFFE0402A));
+    EXPECT_DOUBLE_EQ(crab.setHue(500).hue(), 180);
 }
 
 TEST(FilterTest, FilterListIsCopiedAndSettingsAreNumericProperties) {
@@ -195,4 +239,22 @@ TEST(StageRenderTest, CaptureAtScaleTwoDoublesThePixelsOnly) {
     }
     EXPECT_EQ(one->getPixel32(120, 120), 0xFFFFFF00u);
     EXPECT_EQ(one->getPixel32(10, 10), 0xFF102030u);
+}
+
+TEST(StageRenderTest, ChildColourTransformsAndButtonPicturesShow) {
+    auto stage = std::make_shared<Stage>();
+    stage->setBackgroundColor(0x000000);
+    auto tinted = rect(0, 0, 10, 10, 0xFFFFFF);
+    ColorTransform toRed;
+    toRed.greenMultiplier = 0;
+    toRed.blueMultiplier = 0;
+    tinted->setColorTransform(toRed);
+    stage->addChild(tinted);
+    auto button = std::make_shared<Button>(rect(0, 0, 10, 10, 0x0000FF), rect(0, 0, 10, 10, 0x00FF00));
+    button->setX(20);
+    stage->addChild(button);
+    EXPECT_EQ(stage->capture(1)->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF0000FFu);
+    stage->pointerMove(25, 5);
+    EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF00FF00u);  // the over picture
 }

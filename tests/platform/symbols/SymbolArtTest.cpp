@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/display/AnimatedClip.h"
@@ -25,9 +26,13 @@ int opaquePixels(const DisplayObject& object, double scale, const char* pngName,
     m.translate(4 - bounds.x, 4 - bounds.y);
     bitmap.draw(object, m, nullptr, true);
     if (const char* dir = std::getenv("BOLTREEF_SYMBOL_PNG_DIR")) {
-        std::string path = std::string(dir) + "/" + pngName;
-        if (frame > 0) path += "-" + std::to_string(frame);
-        bitmap.writePng(path + ".png");
+        std::filesystem::path path = std::filesystem::path(dir) / pngName;
+        if (frame > 0) {
+            path += "-";
+            path += std::to_string(frame);
+        }
+        path += ".png";
+        bitmap.writePng(path.string());
     }
     int count = 0;
     for (int y = 0; y < h; ++y)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "common/logging/Logger.h"
 #include "platform/display/KeyEvent.h"
@@ -67,6 +68,7 @@ bool DesktopBackend::open() {
         return false;
     }
     sdlStarted_ = true;
+    SDL_DisableScreenSaver();  // a game keeps the screen awake while it runs
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -232,6 +234,19 @@ bool DesktopBackend::saveCapture(const std::string& path) {
     return ok;
 }
 
+// An error thrown by game code ends the callback it came from, not the program:
+// it is logged and the next event or tick runs as usual.
+namespace {
+template <class F>
+void guarded(F&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        logger().error("Uncaught error:", error.what());
+    }
+}
+}  // namespace
+
 int DesktopBackend::run() {
     if (!window_ && !open()) {
         logger().error("Cannot open the window:", error_);
@@ -241,19 +256,24 @@ int DesktopBackend::run() {
     present();
     while (!quit_) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event)) guarded([&] { handle(event); });
         if (quit_) break;
         int due = schedule.ticksDue(runtime_.now());
+        if (!options_.captureFile.empty() && options_.captureAfterFrames > 0) {
+            // Land exactly on the capture tick, so the picture is that tick's.
+            long left = options_.captureAfterFrames - static_cast<long>(ticks_);
+            if (left >= 0 && due > left) due = static_cast<int>(left);
+        }
         for (int i = 0; i < due; ++i) {
-            runtime_.fireDueTimers();
-            runtime_.frames().dispatchFrame();
+            guarded([&] { runtime_.fireDueTimers(); });
+            guarded([&] { runtime_.frames().dispatchFrame(); });
             ++ticks_;
         }
         if (due > 0 || stage_->takeInvalidation()) present();
         if (options_.quitAfterFrames > 0 && ticks_ >= static_cast<unsigned long>(options_.quitAfterFrames)) break;
         double wait = schedule.waitMs(runtime_.now());
         if (wait >= 1) {
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) handle(event);
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) guarded([&] { handle(event); });
         }
     }
     return 0;

@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace boltreef::platform::utils {
+
+// Reading page addresses. Texts are taken as they are: no percent-decoding.
+class URLUtil {
+public:
+    URLUtil() = delete;
+
+    // The authority: the text after the first "//" up to the next "/", "?" or "#"
+    // (or the end); "" when there is no "//".
+    static std::string getServerNameWithPort(std::string_view url);
+    // "localhost" for "file:" and "app:" addresses (an installed build); otherwise the
+    // host without user information or port ("[::1]" keeps its brackets).
+    static std::string getServerName(std::string_view url);
+    // Whether the host, lower-cased, is `suffix` or ends with "." + `suffix` (case-insensitive);
+    // a suffix that starts with "." matches sub-domains only.
+    static bool domainSuffixMatch(std::string_view url, std::string_view suffix);
+    // The query's key=value pairs (after the first "?", before any "#"), split on "&";
+    // the value is everything after the first "=". Pairs without "=" are skipped; a
+    // repeated key keeps its last value.
+    static std::map<std::string, std::string> getParameters(std::string_view url);
+};
+
+}  // namespace boltreef::platform::utils

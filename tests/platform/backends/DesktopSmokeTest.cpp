@@ -1,0 +1,197 @@
+// The real desktop backend under a virtual X server: the window opens on a symbol,
+// a click reaches the stage, and the presented picture matches the headless one.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string findProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        fs::path candidate = fs::path(dir) / name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return {};
+}
+
+// Starts `args` with extra environment entries; stdout and stderr go to `output` (when given).
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& output,
+            int keepFd = -1) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
+    if (!output.empty()) {
+        int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        close(fd);
+    }
+    (void)keepFd;
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// Exit code, or -1 after `seconds` (the process is then killed).
+int waitFor(pid_t pid, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::string& xvfb) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            std::string fd = std::to_string(fds[1]);
+            execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buffer[32] = {};
+        ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once the server is up
+        close(fds[0]);
+        if (n > 0) display_ = ":" + std::string(buffer, std::strtol(buffer, nullptr, 10) >= 0 ? n : 0);
+        while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& name() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Difference {
+    bool sameSize = false;
+    double meanChannelDifference = 0;  // 0..255
+    double differingPixels = 0;        // fraction with a channel off by more than 8
+};
+
+Difference compare(const fs::path& a, const fs::path& b) {
+    Difference result;
+    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
+    int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
+    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS && cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
+        w == cairo_image_surface_get_width(sb) && h == cairo_image_surface_get_height(sb) && w > 0) {
+        result.sameSize = true;
+        double total = 0;
+        long differing = 0;
+        for (int y = 0; y < h; ++y) {
+            auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sa) + y * cairo_image_surface_get_stride(sa));
+            auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb));
+            for (int x = 0; x < w; ++x) {
+                int worst = 0;
+                for (int shift : {0, 8, 16}) {
+                    int d = std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF));
+                    total += d;
+                    worst = std::max(worst, d);
+                }
+                differing += worst > 8;
+            }
+        }
+        result.meanChannelDifference = total / (3.0 * w * h);
+        result.differingPixels = double(differing) / (double(w) * h);
+    }
+    cairo_surface_destroy(sa);
+    cairo_surface_destroy(sb);
+    return result;
+}
+
+}  // namespace
+
+TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPicture) {
+    std::string xvfb = findProgram("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string xdotool = findProgram("xdotool");
+    ASSERT_FALSE(xdotool.empty()) << "xdotool is needed to click into the window";
+    const char* buildDir = std::getenv("BOLTREEF_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr);
+    std::string program = (fs::path(buildDir) / "boltreef").string();
+    ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
+
+    fs::path dir = fs::temp_directory_path() / ("boltreef-smoke-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    VirtualDisplay display(xvfb);
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    std::vector<std::string> env{"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+
+    const std::string ticks = "20";
+    pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
+                        ticks, (dir / "window.png").string(), "--quit-after-frames", "210"},
+                       env, (dir / "game.log").string());
+    pid_t search = spawn({"/usr/bin/timeout", "15", xdotool, "search", "--sync", "--onlyvisible", "--name", "Bolt Reef"},
+                         env, (dir / "window-id.txt").string());
+    ASSERT_EQ(waitFor(search, 20), 0) << "the window did not appear";
+    std::string id = readFile(dir / "window-id.txt");
+    id = id.substr(0, id.find('\n'));
+    pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env, (dir / "click.log").string());
+    EXPECT_EQ(waitFor(click, 10), 0);
+    ASSERT_EQ(waitFor(game, 30), 0) << readFile(dir / "game.log");
+
+    std::string log = readFile(dir / "game.log");
+    EXPECT_NE(log.find("input: pointerDown 350.0 262.0"), std::string::npos) << log;
+    EXPECT_NE(log.find("input: click 350.0 262.0"), std::string::npos) << log;
+
+    pid_t headless = spawn({program, "--headless", "--symbol", "McBack1", "--frames", ticks, "--screenshot",
+                            (dir / "headless.png").string()},
+                           env, (dir / "headless.log").string());
+    ASSERT_EQ(waitFor(headless, 30), 0) << readFile(dir / "headless.log");
+
+    Difference diff = compare(dir / "window.png", dir / "headless.png");
+    ASSERT_TRUE(diff.sameSize);
+    std::printf("[          ] window vs headless: mean channel difference %.3f, %.3f%% of pixels differ\n",
+                diff.meanChannelDifference, diff.differingPixels * 100);
+    EXPECT_LT(diff.meanChannelDifference, 1.0);
+    EXPECT_LT(diff.differingPixels, 0.01);
+    fs::remove_all(dir);
+}
