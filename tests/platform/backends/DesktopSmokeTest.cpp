@@ -167,7 +167,7 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
 
     const std::string ticks = "20";
     pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
-                        ticks, (dir / "window.png").string(), "--quit-after-frames", "210"},
+                        ticks, (dir / "window.png").string(), "--quit-after-frames", "1800"},
                        env, (dir / "game.log").string());
     pid_t search = spawn({"/usr/bin/timeout", "15", xdotool, "search", "--sync", "--onlyvisible", "--name", "Bolt Reef"},
                          env, (dir / "window-id.txt").string());
@@ -176,6 +176,14 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     id = id.substr(0, id.find('\n'));
     pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env, (dir / "click.log").string());
     EXPECT_EQ(waitFor(click, 10), 0);
+    // A loaded machine may be slow to start the window or deliver the click: wait for both the
+    // capture and the click, then close the game as a player would (SDL turns SIGTERM into quit).
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < until &&
+           !(fs::exists(dir / "window.png") && readFile(dir / "game.log").find("input: click") != std::string::npos)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(game, SIGTERM);
     ASSERT_EQ(waitFor(game, 30), 0) << readFile(dir / "game.log");
 
     std::string log = readFile(dir / "game.log");
