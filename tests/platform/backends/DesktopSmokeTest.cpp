@@ -174,13 +174,18 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     ASSERT_EQ(waitFor(search, 20), 0) << "the window did not appear";
     std::string id = readFile(dir / "window-id.txt");
     id = id.substr(0, id.find('\n'));
-    pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env, (dir / "click.log").string());
-    EXPECT_EQ(waitFor(click, 10), 0);
-    // A loaded machine may be slow to start the window or deliver the click: wait for both the
-    // capture and the click, then close the game as a player would (SDL turns SIGTERM into quit).
+    // A window that has just appeared may not take input yet (more so on a loaded machine):
+    // click again each second until the game reports one, then wait for the capture too, and
+    // close the game as a player would (SDL turns SIGTERM into a quit).
+    auto clicked = [&] { return readFile(dir / "game.log").find("input: click") != std::string::npos; };
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (std::chrono::steady_clock::now() < until &&
-           !(fs::exists(dir / "window.png") && readFile(dir / "game.log").find("input: click") != std::string::npos)) {
+    while (std::chrono::steady_clock::now() < until && !clicked()) {
+        pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env,
+                            (dir / "click.log").string());
+        EXPECT_EQ(waitFor(click, 10), 0);
+        for (int i = 0; i < 20 && !clicked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (std::chrono::steady_clock::now() < until && !fs::exists(dir / "window.png")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     kill(game, SIGTERM);
