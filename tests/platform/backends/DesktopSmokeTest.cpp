@@ -94,7 +94,10 @@ public:
         char buffer[32] = {};
         ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once the server is up
         close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buffer, std::strtol(buffer, nullptr, 10) >= 0 ? n : 0);
+        if (n > 0) {
+            display_ = ":";
+            display_.append(buffer, static_cast<std::size_t>(n));
+        }
         while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
     }
     ~VirtualDisplay() {
@@ -159,11 +162,14 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     std::string program = (fs::path(buildDir) / "boltreef").string();
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
 
-    fs::path dir = fs::temp_directory_path() / ("boltreef-smoke-" + std::to_string(getpid()));
+    fs::path dir = fs::temp_directory_path() / "boltreef-smoke-";
+    dir += std::to_string(getpid());
     fs::create_directories(dir);
     VirtualDisplay display(xvfb);
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    std::vector<std::string> env{"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    std::string displayVariable = "DISPLAY=";
+    displayVariable += display.name();
+    std::vector<std::string> env{displayVariable, "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
 
     const std::string ticks = "20";
     pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
