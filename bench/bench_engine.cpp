@@ -1,9 +1,10 @@
-// One engine tick over 1000 components that each listen to frames, and a count
-// of heap allocations made by ticks (there must be none).
+// One engine tick over 1000 components that each listen to frames, and an event dispatched to
+// several listeners, with a count of heap allocations made by each (there must be none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "common/events/EventSender.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "platform/Runtime.h"
@@ -45,6 +46,23 @@ void BM_EngineTick1000Components(benchmark::State& state) {
     engine->stop();
 }
 BENCHMARK(BM_EngineTick1000Components);
+
+// Contact and completion events dispatch inside ticks, often to several listeners: no allocation.
+void BM_DispatchToThreeListeners(benchmark::State& state) {
+    struct Source {
+        boltreef::common::events::EventSender<Source, int> changed{*this};
+    } source;
+    long sum = 0;
+    source.changed.addListener([&] { ++sum; });
+    source.changed.addListener([&](Source&) { ++sum; });
+    source.changed.addListener([&](Source&, const int& value) { sum += value; });
+
+    long allocationsBefore = boltreef::bench::allocationCount();
+    for (auto _ : state) source.changed.dispatch(2);
+    boltreef::bench::reportAllocationsPerTick(state, boltreef::bench::allocationCount() - allocationsBefore);
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_DispatchToThreeListeners);
 
 }  // namespace
 

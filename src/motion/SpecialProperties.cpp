@@ -29,8 +29,6 @@ std::unordered_map<std::string, PropertyFactory>& table() {
 
 void registerSpecialProperty(std::string name, PropertyFactory factory) { table()[std::move(name)] = std::move(factory); }
 
-bool isSpecialProperty(const std::string& name) { return table().contains(name); }
-
 std::unique_ptr<ITweenProperty> createProperty(const std::string& name) {
     auto special = table().find(name);
     if (special != table().end()) return special->second();

@@ -3,6 +3,7 @@
 #include "MediaTestClock.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/audio/SoundFolder.h"
+#include "platform/Runtime.h"
 
 using namespace boltreef::platform::audio;
 
@@ -51,6 +52,20 @@ TEST_F(HeadlessSoundSystemTest, StoppedChannelsEndWithoutNotice) {
     EXPECT_FALSE(channel->isPlaying());
     EXPECT_FALSE(channel->isCompleted());
     EXPECT_EQ(sounds.playingCount(), 0u);
+}
+
+// Players may be torn down after the runtime at the end of the program, and they stop their
+// channels in their destructors: stopping must not throw then.
+TEST(HeadlessSoundChannelTest, StopsQuietlyOnceTheRuntimeIsGone) {
+    HeadlessSoundSystem sounds{"/nonexistent"};
+    sounds.define("tick", 100);
+    std::shared_ptr<SoundChannel> channel;
+    {
+        boltreef::platform::ManualRuntime runtime;
+        channel = sounds.play("tick", 1, 0.5);
+    }
+    EXPECT_NO_THROW(channel->stop());
+    EXPECT_FALSE(channel->isPlaying());
 }
 
 TEST_F(HeadlessSoundSystemTest, VolumeIsTheChannelsNumericProperty) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <thread>
 
 #include "media/MusicPlayer.h"
@@ -121,6 +122,29 @@ TEST_F(SdlSoundSystemTest, StoppedAndReplacedChannelsGiveNoStrayNotices) {
     EXPECT_TRUE(nextEnded);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(sounds_->play("no_such_sound", 1, 1.0), nullptr);
+}
+
+// An end listener that throws must not lose the other end reports of the same poll: their
+// channels would count as playing for ever and hold their mixer channels.
+TEST_F(SdlSoundSystemTest, EndReportsAfterAThrowingListenerWaitForTheNextPoll) {
+    const double length = sounds_->lengthMs("button");
+    auto first = sounds_->play("button", 1, 0.5);
+    auto second = sounds_->play("button", 1, 0.5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    int ends = 0;
+    auto onEnd = [&] {
+        if (++ends == 1) throw std::runtime_error("listener failed");
+    };
+    first->completeEvent().addListener(onEnd);
+    second->completeEvent().addListener(onEnd);
+    // Both end while nobody polls, so their reports arrive in one poll.
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(length) + 300));
+    EXPECT_THROW(sounds_->poll(), std::runtime_error);
+    EXPECT_EQ(ends, 1);
+    sounds_->poll();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(sounds_->playingCount(), 0u);
 }
 
 TEST_F(SdlSoundSystemTest, MusicFadesInOnTheDeviceThroughTheTweens) {

@@ -17,7 +17,7 @@ namespace {
 class WavBytes {
 public:
     WavBytes& text(const char* four) {
-        bytes_.insert(bytes_.end(), four, four + 4);
+        for (int i = 0; i < 4; ++i) bytes_.push_back(four[i]);  // not insert(): GCC 12 warns falsely on it
         return *this;
     }
     WavBytes& u32(std::uint32_t v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -13,14 +14,20 @@ namespace boltreef::common::collections {
 // The shared shape of ObjectMap and WeakObjectMap: entries keyed by the key object's
 // identity (its address), the key held as `KeyHolder` (std::shared_ptr or std::weak_ptr).
 // With weak keys an entry whose key has died is dropped on the next access, before
-// a new object at the same address could be mistaken for it.
+// a new object at the same address could be mistaken for it. Iteration (keys, values, the
+// first entry of a value) follows insertion order, never addresses, so it is the same every run.
 template <class K, class V, class KeyHolder>
 class IdentityMap {
 public:
     void set(const std::shared_ptr<K>& key, V value) {
         if (!key) throw errors::NullPointerError();
         purge();
-        entries_.insert_or_assign(key.get(), Entry{KeyHolder(key), std::move(value)});
+        auto it = entries_.find(key.get());
+        if (it != entries_.end()) {
+            it->second.value = std::move(value);  // keeps its place in the order
+            return;
+        }
+        entries_.emplace(key.get(), Entry{KeyHolder(key), std::move(value), nextOrder_++});
     }
 
     V* find(const K* key) {
@@ -47,13 +54,16 @@ public:
         purge();
         return entries_.erase(key) != 0;
     }
-    // Removes the first entry, in iteration order, holding that value.
+    // Removes the first entry, in insertion order, holding that value.
     bool removeValue(const V& value) {
         purge();
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.second.value == value; });
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
-        return true;
+        for (auto it : inOrder()) {
+            if (it->second.value == value) {
+                entries_.erase(it);
+                return true;
+            }
+        }
+        return false;
     }
 
     std::size_t getLength() const {
@@ -70,14 +80,14 @@ public:
         purge();
         std::vector<std::shared_ptr<K>> keys;
         keys.reserve(entries_.size());
-        for (const auto& entry : entries_) keys.push_back(lock(entry.second.key));
+        for (auto it : inOrder()) keys.push_back(lock(it->second.key));
         return keys;
     }
     std::vector<V> getValues() const {
         purge();
         std::vector<V> values;
         values.reserve(entries_.size());
-        for (const auto& entry : entries_) values.push_back(entry.second.value);
+        for (auto it : inOrder()) values.push_back(it->second.value);
         return values;
     }
 
@@ -85,7 +95,18 @@ private:
     struct Entry {
         KeyHolder key;
         V value;
+        std::uint64_t order;  // insertion serial
     };
+    using Entries = std::map<const K*, Entry>;
+
+    // The entries in insertion order.
+    std::vector<typename Entries::iterator> inOrder() const {
+        std::vector<typename Entries::iterator> ordered;
+        ordered.reserve(entries_.size());
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) ordered.push_back(it);
+        std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) { return a->second.order < b->second.order; });
+        return ordered;
+    }
 
     static bool isAlive(const std::shared_ptr<K>&) { return true; }
     static bool isAlive(const std::weak_ptr<K>& key) { return !key.expired(); }
@@ -98,7 +119,8 @@ private:
         }
     }
 
-    mutable std::map<const K*, Entry> entries_;
+    mutable Entries entries_;
+    std::uint64_t nextOrder_ = 0;
 };
 
 // Keys held strongly: an entry lives until removed.

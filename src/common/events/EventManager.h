@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,14 +54,24 @@ public:
         record.unsubscribe();
     }
 
-    // Own-event records first, in registration order, then native ones.
+    // Own-event records first, in registration order, then native ones. Every record is
+    // unsubscribed even when one fails; the first failure is rethrown afterwards.
     void clearEvents() {
         std::vector<Record> own = std::move(events_);
         std::vector<Record> native = std::move(native_);
         events_.clear();
         native_.clear();
-        for (Record& record : own) record.unsubscribe();
-        for (Record& record : native) record.unsubscribe();
+        std::exception_ptr firstFailure;
+        for (std::vector<Record>* records : {&own, &native}) {
+            for (Record& record : *records) {
+                try {
+                    record.unsubscribe();
+                } catch (...) {
+                    if (!firstFailure) firstFailure = std::current_exception();
+                }
+            }
+        }
+        if (firstFailure) std::rethrow_exception(firstFailure);
     }
 
     std::size_t eventCount() const { return events_.size() + native_.size(); }

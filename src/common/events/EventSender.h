@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -36,28 +38,30 @@ public:
 
     template <class L> void removeListener(const L& listener) {
         if (!listener) throw errors::NullPointerError();
+        const Entries& current = entries();
         auto it = find(listener.key());
-        if (it == entries_.end()) throw errors::GameError("List doesn't contain such listener");
-        entries_.erase(it);
+        if (it == current.end()) throw errors::GameError("List doesn't contain such listener");
+        auto next = std::make_shared<Entries>();
+        next->reserve(current.size() - 1);
+        next->insert(next->end(), current.begin(), it);
+        next->insert(next->end(), std::next(it), current.end());
+        entries_ = next->empty() ? nullptr : std::move(next);
     }
 
-    template <class L> bool hasListener(const L& listener) const { return find(listener.key()) != entries_.end(); }
+    template <class L> bool hasListener(const L& listener) const { return find(listener.key()) != entries().end(); }
 
-    std::size_t listenerCount() const { return entries_.size(); }
+    std::size_t listenerCount() const { return entries().size(); }
 
-    // Listeners added during a dispatch wait for the next one; listeners removed
-    // during it are still called in this one.
+    // Listeners added during a dispatch wait for the next one; listeners removed during it are
+    // still called in this one. The list is copied when it changes, never when it is dispatched,
+    // so a dispatch allocates nothing.
     void dispatch(const ValueT& value = ValueT{}) {
-        if (entries_.empty()) return;
-        if (entries_.size() == 1) {
-            std::shared_ptr<const Entry> only = entries_.front();
-            only->call(*sender_, value);
-            return;
-        }
-        // Locals only from here: a listener may destroy this sender's owner, and so the sender.
+        if (!entries_) return;
+        // Locals only from here: a listener may change the list, or destroy this sender's owner
+        // and so the sender.
         SenderT& sender = *sender_;
-        const std::vector<std::shared_ptr<const Entry>> snapshot = entries_;
-        for (const auto& entry : snapshot) entry->call(sender, value);
+        const std::shared_ptr<const Entries> snapshot = entries_;
+        for (const Entry& entry : *snapshot) entry.call(sender, value);
     }
 
 private:
@@ -65,22 +69,30 @@ private:
         CallbackKey key;
         std::function<void(SenderT&, const ValueT&)> call;
     };
+    using Entries = std::vector<Entry>;
 
     template <class L, class F> void add(const L& listener, F&& call) {
         if (!listener) throw errors::NullPointerError();
-        if (find(listener.key()) != entries_.end()) throw errors::GameError("List already contains such listener");
-        entries_.push_back(std::make_shared<const Entry>(Entry{listener.key(), std::forward<F>(call)}));
+        if (find(listener.key()) != entries().end()) throw errors::GameError("List already contains such listener");
+        auto next = std::make_shared<Entries>();
+        next->reserve(entries().size() + 1);
+        next->insert(next->end(), entries().begin(), entries().end());
+        next->push_back(Entry{listener.key(), std::forward<F>(call)});
+        entries_ = std::move(next);
     }
 
-    auto find(const CallbackKey& key) const {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if ((*it)->key == key) return it;
-        }
-        return entries_.end();
+    const Entries& entries() const {
+        static const Entries none;
+        return entries_ ? *entries_ : none;
+    }
+
+    typename Entries::const_iterator find(const CallbackKey& key) const {
+        const Entries& current = entries();
+        return std::find_if(current.begin(), current.end(), [&](const Entry& entry) { return entry.key == key; });
     }
 
     SenderT* sender_;
-    std::vector<std::shared_ptr<const Entry>> entries_;
+    std::shared_ptr<const Entries> entries_;  // immutable once made; none while there are no listeners
 };
 
 }  // namespace boltreef::common::events

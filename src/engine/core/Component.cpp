@@ -10,9 +10,7 @@ Component::~Component() = default;
 ComponentActivity& Component::activity() {
     if (!activity_) {
         ProcessManager* manager = isInitialized() && !isDisposed() ? &engine()->processManager() : nullptr;
-        activity_ = std::make_unique<ComponentActivity>();
-        activity_->setOwner(weak_from_this());  // empty while still in the constructor
-        if (manager != nullptr) activity_->initialize(*manager);
+        activity_ = std::make_unique<ComponentActivity>(weak_from_this(), manager);  // no owner yet in the constructor
     }
     return *activity_;
 }

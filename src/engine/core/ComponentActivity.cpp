@@ -1,6 +1,7 @@
 #include "engine/core/ComponentActivity.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/errors/ContractErrors.h"
 #include "engine/core/ProcessManager.h"
@@ -9,7 +10,8 @@
 
 namespace boltreef::engine::core {
 
-ComponentActivity::ComponentActivity(ProcessManager* processManager) {
+ComponentActivity::ComponentActivity(std::weak_ptr<ElementBase> owner, ProcessManager* processManager)
+    : owner_(std::move(owner)) {
     if (processManager != nullptr) initialize(*processManager);
 }
 
@@ -30,8 +32,11 @@ void ComponentActivity::dispose() {
 unsigned ComponentActivity::millisecondsToTicks(double milliseconds) {
     int frameRate = platform::Runtime::isInstalled() ? platform::Runtime::instance().frameRate()
                                                      : platform::FrameTicker::DEFAULT_FRAME_RATE;
-    double ticks = std::max(milliseconds / 1000.0 * frameRate, 1.0);
-    return static_cast<unsigned>(ticks);
+    const double ticks = milliseconds / 1000.0 * frameRate;
+    // Converting a double outside unsigned's range is undefined: clamp first (NaN fails both tests).
+    if (!(ticks > 1.0)) return 1;
+    constexpr double longest = std::numeric_limits<unsigned>::max();
+    return ticks >= longest ? std::numeric_limits<unsigned>::max() : static_cast<unsigned>(ticks);
 }
 
 void ComponentActivity::addFrameListener(const Callback& callback) {

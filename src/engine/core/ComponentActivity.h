@@ -18,7 +18,9 @@ class ComponentActivity {
 public:
     using Callback = common::events::Callback<>;
 
-    explicit ComponentActivity(ProcessManager* processManager = nullptr);
+    // `owner` is the component (empty while it is still being constructed); with a process manager
+    // the table is bound at once.
+    ComponentActivity(std::weak_ptr<ElementBase> owner, ProcessManager* processManager);
     ComponentActivity(const ComponentActivity&) = delete;
     ComponentActivity& operator=(const ComponentActivity&) = delete;
 

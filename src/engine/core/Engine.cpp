@@ -15,10 +15,20 @@ void Engine::start() {
 void Engine::stop() {
     // A dispose listener may drop the last reference to the engine.
     const auto self = weak_from_this().lock();
-    ElementBase::dispose();
+    try {
+        ElementBase::dispose();
+    } catch (...) {
+        // A dispose hook failed part-way: what is left of the tree must not go on ticking.
+        if (isDisposed()) stopTicking();
+        throw;
+    }
+    stopTicking();
+    logger_.debug("disposed");
+}
+
+void Engine::stopTicking() {
     processManager_.stop();
     tweens_.removeAll();
-    logger_.debug("disposed");
 }
 
 void Engine::pause() {
@@ -35,8 +45,8 @@ void Engine::resume() {
     assertIsReady();
     if (!paused_) return;
     processManager_.start();
-    tweens_.resumeAll();
     paused_ = false;
+    tweens_.resumeAll();
     logger_.debug("resumed");
     resumeEvent_.dispatch();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include "common/events/EventSender.h"
 #include "common/logging/Logger.h"
@@ -40,12 +41,21 @@ public:
     EngineEvent& resumeEvent() { return resumeEvent_; }
 
     // Tweens of level objects: they freeze while the engine is paused and end when it stops.
-    motion::TweenManager& tweens() { return tweens_; }
+    motion::TweenManager& tweenManager() { return tweens_; }
+    // A new tween on the engine's own manager (a shared_ptr target or a plain pointer, see
+    // TweenManager::tween); a negative duration takes the manager's default.
+    template <class Target>
+    motion::Tweener& tween(Target&& target, double durationMs = -1) {
+        return tweens_.tween(std::forward<Target>(target), durationMs);
+    }
 
     NameManager& nameManager() { return nameManager_; }
     ProcessManager& processManager() { return processManager_; }
 
 private:
+    // Ends the tick subscription and the level's tweens.
+    void stopTicking();
+
     bool paused_ = false;
     NameManager nameManager_;
     ProcessManager processManager_{this};

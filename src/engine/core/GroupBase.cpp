@@ -23,6 +23,12 @@ void GroupBase::addComponent(ElementPtr element) {
     if (isDisposed()) throw AlreadyDisposedError();
     if (!element) throw common::errors::NullPointerError();
     if (element->parent_ != nullptr) throw GameError("Component is added to another group");
+    // The tree must stay a tree: a group inside itself would own itself and initialize for ever.
+    for (const ElementBase* ancestor = this; ancestor != nullptr; ancestor = ancestor->parent_) {
+        if (ancestor == element.get()) throw common::errors::ArgumentError("Component cannot be added into itself");
+    }
+    // Checked before linking: an element that cannot be initialized must not stay in the list.
+    if (isInitialized() && element->isInitialized()) throw common::errors::AlreadyInitializedError();
     ElementBase* raw = element.get();
     raw->parent_ = this;
     raw->prev_ = tail_;

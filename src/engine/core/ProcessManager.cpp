@@ -33,6 +33,13 @@ void ProcessManager::doStep() {
     // over. Declared first, released last: nothing of the manager is touched after it.
     const std::shared_ptr<ElementBase> ownerAlive = owner_ != nullptr ? owner_->weak_from_this().lock() : nullptr;
     ++currentTick_;  // wraps at 2^32
+    // A callback may force a tick: a walk inside this one. Only the outermost walk may drop the links of
+    // what it unlinks; inside, an outer walk may still have to move on from them.
+    struct WalkDepth {
+        int& depth;
+        explicit WalkDepth(int& d) : depth(++d) {}
+        ~WalkDepth() { --depth; }
+    } walkDepth(walkDepth_);
     std::shared_ptr<EngineProcessor> current = head_;
     while (current) {
         std::shared_ptr<EngineProcessor> next = current->next_;
@@ -42,8 +49,10 @@ void ProcessManager::doStep() {
         }
         if (current->isDisposed()) {
             unlink(*current);
-            current->next_.reset();  // the walk saved it already; drop what it held
-            current->prev_ = nullptr;
+            if (walkDepth_ == 1) {
+                current->next_.reset();  // the walk saved it already; drop what it held
+                current->prev_ = nullptr;
+            }
         }
         current = std::move(next);
     }

@@ -44,6 +44,7 @@ private:
     std::size_t listSize_ = 0;
     std::vector<std::shared_ptr<EngineProcessor>> queue_;
     std::uint32_t currentTick_ = 0;
+    int walkDepth_ = 0;  // walks under way: more than 1 while a callback forces a tick
     bool subscribed_ = false;
 };
 

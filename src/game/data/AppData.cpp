@@ -1,5 +1,6 @@
 #include "game/data/AppData.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/data/StoredObject.h"
@@ -91,9 +92,11 @@ int AppData::getMedalNum() const {
 }
 
 int AppData::getTotalScore() const {
-    int total = 0;
+    // Wide enough for the 30 int scores: an edited record must not overflow the sum.
+    long long total = 0;
     for (int level = 1; level <= levelRepo_.levelsCount(); ++level) total += getLevelInfo(level).score;
-    return total;
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace boltreef::game::data

@@ -14,9 +14,7 @@ constexpr double MIN_PASS_MS = 1.0;  // a zero-length loop would never let the t
 HeadlessSoundChannel::HeadlessSoundChannel(std::string soundName, double volume, double passMs, int loops)
     : SoundChannel(std::move(soundName), volume), passMs_(std::max(MIN_PASS_MS, passMs)), loops_(loops) {}
 
-HeadlessSoundChannel::~HeadlessSoundChannel() {
-    if (timer_ != 0 && Runtime::isInstalled()) Runtime::instance().timers().cancel(timer_);
-}
+HeadlessSoundChannel::~HeadlessSoundChannel() { cancelTimer(); }
 
 void HeadlessSoundChannel::start() {
     startTime_ = Runtime::instance().now();
@@ -25,6 +23,7 @@ void HeadlessSoundChannel::start() {
 
 void HeadlessSoundChannel::schedulePass() {
     std::weak_ptr<HeadlessSoundChannel> self = weak_from_this();
+    timers_ = &Runtime::instance().timers();
     timer_ = Runtime::instance().startTimer(passMs_, [self] {
         if (auto channel = self.lock()) channel->onPassEnd();
     });
@@ -40,9 +39,12 @@ void HeadlessSoundChannel::onPassEnd() {
     }
 }
 
-void HeadlessSoundChannel::halt() {
-    if (timer_ != 0) Runtime::instance().timers().cancel(timer_);
+void HeadlessSoundChannel::halt() { cancelTimer(); }
+
+void HeadlessSoundChannel::cancelTimer() {
+    if (timer_ != 0 && Runtime::isInstalled() && &Runtime::instance().timers() == timers_) timers_->cancel(timer_);
     timer_ = 0;
+    timers_ = nullptr;
 }
 
 }  // namespace boltreef::platform::audio

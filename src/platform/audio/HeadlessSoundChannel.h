@@ -26,12 +26,16 @@ protected:
 private:
     void schedulePass();
     void onPassEnd();
+    // Stops the pending pass timer. Its queue may be gone with its runtime (at the end of the
+    // program): then nothing is left to stop, and no other runtime's timer is touched.
+    void cancelTimer();
 
     double passMs_;
     int loops_;
     int passesPlayed_ = 0;
     double startTime_ = 0;
-    TimerQueue::TimerId timer_ = 0;
+    TimerQueue* timers_ = nullptr;  // the queue of the pending timer
+    TimerQueue::TimerId timer_ = 0;   // 0 when none is pending
 };
 
 }  // namespace boltreef::platform::audio

@@ -63,29 +63,15 @@ public:
 
     RecordData parseRecord() {
         skipSpace();
-        expect('{', "the record must start with '{'");
         std::optional<std::string> format;
         std::optional<std::int64_t> version;
         std::optional<RecordData> values;
-        bool first = true;
-        while (true) {
-            skipSpace();
-            if (peek() == '}') {
-                ++pos_;
-                break;
-            }
-            if (!first) {
-                expect(',', "expected ',' or '}'");
-                skipSpace();
-            }
-            first = false;
-            std::string key = parseKey();
+        parseMembers("the record must start with '{'", [&](const std::string& key) {
             if (key == "format") {
                 if (format) fail("duplicate key \"format\"");
                 format = parseStringValue();
             } else if (key == "version") {
                 if (version) fail("duplicate key \"version\"");
-                skipSpace();
                 StorageScalar number = parseScalar();
                 if (!std::holds_alternative<std::int64_t>(number)) fail("\"version\" must be an integer");
                 version = std::get<std::int64_t>(number);
@@ -95,7 +81,7 @@ public:
             } else {
                 fail("unknown key \"" + key + "\"");
             }
-        }
+        });
         skipSpace();
         if (pos_ != text_.size()) fail("unexpected text after the record");
         if (!format || *format != RecordCodec::FORMAT) fail("not a boltreef record (\"format\" is missing or wrong)");
@@ -107,52 +93,44 @@ public:
 
 private:
     RecordData parseValues() {
-        skipSpace();
-        expect('{', "\"values\" must be an object");
         RecordData data;
-        bool first = true;
-        while (true) {
-            skipSpace();
-            if (peek() == '}') {
-                ++pos_;
-                return data;
-            }
-            if (!first) {
-                expect(',', "expected ',' or '}'");
-                skipSpace();
-            }
-            first = false;
-            std::string key = parseKey();
+        parseMembers("\"values\" must be an object", [&](const std::string& key) {
             if (data.contains(key)) fail("duplicate key \"" + key + "\"");
-            skipSpace();
             if (peek() == '{') {
                 data.emplace(key, parseObject());
             } else {
                 std::visit([&](auto&& scalar) { data.emplace(key, StorageValue(std::move(scalar))); }, parseScalar());
             }
-        }
+        });
+        return data;
     }
 
     StorageObject parseObject() {
-        expect('{', "expected '{'");
         StorageObject object;
-        bool first = true;
-        while (true) {
+        parseMembers("expected '{'", [&](const std::string& key) {
+            if (object.contains(key)) fail("duplicate key \"" + key + "\"");
+            if (peek() == '{') fail("objects inside objects are not stored");
+            object.emplace(key, parseScalar());
+        });
+        return object;
+    }
+
+    // One object: '{', "key": value members separated by ',', '}'. `readValue(key)` reads each
+    // value, called on the value's first character.
+    template <class ReadValue>
+    void parseMembers(const std::string& notAnObject, ReadValue&& readValue) {
+        skipSpace();
+        expect('{', notAnObject);
+        for (bool first = true;; first = false) {
             skipSpace();
-            if (peek() == '}') {
-                ++pos_;
-                return object;
-            }
+            if (consume('}')) return;
             if (!first) {
                 expect(',', "expected ',' or '}'");
                 skipSpace();
             }
-            first = false;
-            std::string key = parseKey();
-            if (object.contains(key)) fail("duplicate key \"" + key + "\"");
+            const std::string key = parseKey();
             skipSpace();
-            if (peek() == '{') fail("objects inside objects are not stored");
-            object.emplace(key, parseScalar());
+            readValue(key);
         }
     }
 

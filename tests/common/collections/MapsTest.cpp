@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,22 @@ TEST(ObjectMapTest, KeysAreIdentitiesNotValues) {
     EXPECT_TRUE(map.removeKey(second.get()));
     EXPECT_FALSE(map.containsKey(second.get()));
     EXPECT_THROW(map.set(nullptr, 1), errors::NullPointerError);
+}
+
+// Keys, values and the "first" entry of a value follow insertion, not where the keys happen to lie
+// in memory (which changes from run to run).
+TEST(ObjectMapTest, IterationFollowsInsertionNotAddresses) {
+    std::vector<std::shared_ptr<Clip>> clips;
+    for (int i = 0; i < 6; ++i) clips.push_back(std::make_shared<Clip>(Clip{std::to_string(i)}));
+    std::sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a.get() > b.get(); });
+    ObjectMap<Clip, int> map;
+    for (std::size_t i = 0; i < clips.size(); ++i) map.set(clips[i], static_cast<int>(i % 2));
+    map.set(clips[0], 0);  // a new value keeps the entry's place
+    EXPECT_EQ(map.getKeys(), clips);
+    EXPECT_EQ(map.getValues(), (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    EXPECT_TRUE(map.removeValue(1));
+    EXPECT_FALSE(map.containsKey(clips[1].get()));
+    EXPECT_TRUE(map.containsKey(clips[3].get()));
 }
 
 TEST(WeakObjectMapTest, EntryVanishesWhenItsKeyDies) {

@@ -127,4 +127,22 @@ TEST(EventManagerTest, ClearEventsUnsubscribesOwnThenNativeAndIsIdempotent) {
     EXPECT_THROW(manager.unregisterEvent(owner.done, handler), GameError);
 }
 
+// An owner clears its subscriptions when it is disposed; one that fails (its listener was taken
+// off the sender directly) must not leave the others subscribed to a dead owner.
+TEST(EventManagerTest, ClearEventsUnsubscribesTheRestWhenOneFails) {
+    Owner owner;
+    FakeDisplayObject object;
+    EventManager manager;
+    Callback<> first = [] {};
+    Callback<> second = [] {};
+    manager.registerEvent(owner.done, first);
+    manager.registerEvent(owner.done, second);
+    manager.registerNativeEvent(object, "click", first);
+    owner.done.removeListener(first);
+    EXPECT_THROW(manager.clearEvents(), GameError);
+    EXPECT_EQ(owner.done.listenerCount(), 0u);
+    EXPECT_EQ(object.types, (std::vector<std::string>{"+click", "-click"}));
+    EXPECT_EQ(manager.eventCount(), 0u);
+}
+
 }  // namespace

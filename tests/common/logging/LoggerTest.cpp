@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/errors/ContractErrors.h"
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "common/logging/LoggerConfig.h"
 #include "common/logging/PatternFormatter.h"
@@ -11,13 +12,9 @@
 using namespace boltreef::common::logging;
 using boltreef::common::errors::GameError;
 using boltreef::common::errors::ItemNotFoundError;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
-
-struct CapturingAdapter : ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const LogSender&, const LogLevel&, const std::string& line) override { lines.push_back(line); }
-};
 
 class LoggerTest : public ::testing::Test {
 protected:
@@ -30,7 +27,7 @@ protected:
         LoggerConfig::clear();
         Log::setDefaultLevel(LogLevel::DEBUG);
     }
-    std::shared_ptr<CapturingAdapter> adapter = std::make_shared<CapturingAdapter>();
+    std::shared_ptr<CapturingLogAdapter> adapter = std::make_shared<CapturingLogAdapter>();
 };
 
 TEST_F(LoggerTest, LineFollowsThePatternWithPaddedLevelAndShortClassName) {

@@ -111,6 +111,36 @@ TEST_F(ElementTreeTest, RemovedElementCanBeReaddedAfterReset) {
     EXPECT_FALSE(p->isDisposed());
 }
 
+// A group put inside itself, directly or through its own child, would make a loop of owners that
+// initialization recurses round for ever: refused, and nothing changes.
+TEST_F(ElementTreeTest, GroupCannotBeAddedIntoItselfOrItsOwnChild) {
+    auto outer = std::make_shared<Entity>();
+    auto inner = std::make_shared<Entity>();
+    outer->addComponent(inner);
+    EXPECT_THROW(outer->addComponent(outer), boltreef::common::errors::ArgumentError);
+    EXPECT_THROW(inner->addComponent(outer), boltreef::common::errors::ArgumentError);
+    EXPECT_THROW(engine->addComponent(engine), boltreef::common::errors::ArgumentError);
+    EXPECT_EQ(outer->childCount(), 1u);
+    EXPECT_EQ(inner->childCount(), 0u);
+    EXPECT_EQ(outer->parent(), nullptr);
+}
+
+// Re-adding a removed element without resetting it fails, and must leave it out of the group:
+// linked but uninitializable, it could then be neither removed nor reset and added again.
+TEST_F(ElementTreeTest, ReAddingWithoutResetFailsAndLeavesTheGroupAsItWas) {
+    auto p = probe("P", false);
+    engine->addComponent(p);
+    engine->start();
+    p->removeSelf();
+    EXPECT_THROW(engine->addComponent(p), AlreadyInitializedError);
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_EQ(engine->childCount(), 0u);
+    p->resetComponentState();
+    engine->addComponent(p);
+    EXPECT_TRUE(p->isInitialized());
+    EXPECT_EQ(engine->childCount(), 1u);
+}
+
 TEST_F(ElementTreeTest, ContractViolationsRaiseTheirErrors) {
     auto p = probe("P", false);
     auto q = probe("Q", false);

@@ -24,7 +24,7 @@ TEST(EngineTweensTest, LevelTweensFreezeWhilePausedAndEndWithTheEngine) {
     auto dial = std::make_shared<Dial>();
     engine->start();
     bool completed = false;
-    engine->tweens().tween(dial, 1000).to("value", 100).onComplete([&] { completed = true; });
+    engine->tween(dial, 1000).to("value", 100).onComplete([&] { completed = true; });
     runtime.stepFrames(10);
     double beforePause = dial->value;
     EXPECT_GT(beforePause, 0);
@@ -40,7 +40,7 @@ TEST(EngineTweensTest, LevelTweensFreezeWhilePausedAndEndWithTheEngine) {
     runtime.stepFrames(60);
     EXPECT_EQ(dial->value, atStop);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(engine->tweens().tweensCount(), 0);
+    EXPECT_EQ(engine->tweenManager().tweensCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/EngineTestSupport.h"
 #include "engine/core/Entity.h"
 
@@ -81,6 +83,17 @@ TEST(MillisecondsToTicksTest, ConvertsAtThirtyFramesPerSecond) {
     for (auto [ms, ticks] : cases) EXPECT_EQ(ComponentActivity::millisecondsToTicks(ms), ticks) << ms << " ms";
 }
 
+// Delays beyond what a tick count holds wait as long as it can, not some wrapped-around count;
+// a delay that is not a number is the shortest one.
+TEST(MillisecondsToTicksTest, OutOfRangeDelaysAreClamped) {
+    boltreef::platform::ManualRuntime runtime;
+    const unsigned longest = std::numeric_limits<unsigned>::max();
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(1e12), longest);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(std::numeric_limits<double>::infinity()), longest);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(-std::numeric_limits<double>::infinity()), 1u);
+    EXPECT_EQ(ComponentActivity::millisecondsToTicks(std::numeric_limits<double>::quiet_NaN()), 1u);
+}
+
 TEST_F(FrameLoopTest, RemovalInsideCallbacksTakesEffectAtOnceAndTheTickGoesOn) {
     auto self = probe("Self");
     auto killer = probe("Killer");
@@ -99,6 +112,26 @@ TEST_F(FrameLoopTest, RemovalInsideCallbacksTakesEffectAtOnceAndTheTickGoesOn) {
     EXPECT_EQ(ticks(), (Log{"Self@2", "Killer@2", "Last@2", "Killer@3", "Last@3"}));
     EXPECT_TRUE(weakSelf.expired());
     EXPECT_EQ(engine->processManager().processorCount(), 2u);
+}
+
+// A callback that forces a tick runs a walk inside the walk. The inner walk unlinks a processor the
+// outer one already stands before; the outer walk must still move on from it to the rest of the list.
+TEST_F(FrameLoopTest, NestedForcedTickLeavesTheOuterWalkIntact) {
+    auto forcer = probe("Forcer");
+    auto removed = probe("Removed");
+    auto last = probe("Last");
+    engine->addComponents({forcer, removed, last});
+    engine->start();
+    engine->doStepsForce(1);
+    bool forcing = false;
+    forcer->onTick = [&] {
+        if (forcing) return;
+        forcing = true;
+        removed->removeSelf();
+        engine->doStepsForce(1);
+    };
+    engine->doStepsForce(1);
+    EXPECT_EQ(ticks(), (Log{"Forcer@2", "Forcer@3", "Last@3", "Last@3"}));
 }
 
 TEST_F(FrameLoopTest, PauseStopsTicksButForcedStepsRun) {
@@ -126,6 +159,27 @@ TEST_F(FrameLoopTest, PauseStopsTicksButForcedStepsRun) {
     engine->stop();
     runtime.stepFrames(2);
     EXPECT_EQ(engine->currentTick(), 7u);
+}
+
+// A dispose hook that throws ends stop() early; the engine must still stop ticking, or the part of
+// the tree not yet disposed would go on running on a stopped engine.
+TEST_F(FrameLoopTest, EngineStopsTickingWhenADisposeHookThrows) {
+    struct Failing : Probe {
+        using Probe::Probe;
+        void onDispose() override {
+            Probe::onDispose();
+            throw std::runtime_error("dispose failed");
+        }
+    };
+    auto failing = std::make_shared<Failing>(log, "Failing", false);
+    auto after = probe("After");
+    engine->addComponents({failing, after});
+    engine->start();
+    runtime.stepFrames(2);
+    EXPECT_THROW(engine->stop(), std::runtime_error);
+    runtime.stepFrames(3);
+    EXPECT_EQ(ticks(), (Log{"After@2"}));
+    EXPECT_EQ(engine->currentTick(), 2u);
 }
 
 TEST_F(FrameLoopTest, ProcessorTableAnswersForFiredDelaysAndAllowsReRegistering) {

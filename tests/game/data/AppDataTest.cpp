@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "common/errors/ContractErrors.h"
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "game/data/AppData.h"
 #include "platform/storage/DesktopRecordStorage.h"
@@ -17,22 +19,16 @@ using boltreef::common::errors::GameError;
 using boltreef::tests::TempFolder;
 namespace fs = std::filesystem;
 namespace logging = boltreef::common::logging;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
-
-struct CapturingAdapter : logging::ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const logging::LogSender&, const logging::LogLevel&, const std::string& line) override {
-        lines.push_back(line);
-    }
-};
 
 class AppDataTest : public ::testing::Test {
 protected:
     void SetUp() override { logging::Log::setDefaultAdapter(log); }
-    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingAdapter>()); }
+    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingLogAdapter>()); }
 
-    std::shared_ptr<CapturingAdapter> log = std::make_shared<CapturingAdapter>();
+    std::shared_ptr<CapturingLogAdapter> log = std::make_shared<CapturingLogAdapter>();
     std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>();
 };
 
@@ -94,6 +90,18 @@ TEST_F(AppDataTest, LevelsBeyondTheSequenceCountForNothing) {
     EXPECT_EQ(data.getMedalNum(), AppData::NO_MEDAL);
     EXPECT_EQ(data.getTotalScore(), 90);
     EXPECT_EQ(data.getLevelInfo(31).score, 500);
+}
+
+// The saved record is a file the player can edit: scores that are each in range must not
+// overflow the total.
+TEST_F(AppDataTest, TotalScoreOfAnEditedRecordStopsAtTheLargestInt) {
+    AppData data("localhost", storage);
+    for (int level = 1; level <= 3; ++level) {
+        LevelInfo info(level);
+        info.score = std::numeric_limits<int>::max();
+        data.saveLevelInfo(info);
+    }
+    EXPECT_EQ(data.getTotalScore(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AppDataTest, LevelInfoIsAFreshCopyAndSavingWritesAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "game/data/SOData.h"
 #include "platform/storage/MemoryRecordStorage.h"
@@ -8,6 +9,7 @@
 using namespace boltreef::game::data;
 using namespace boltreef::platform::storage;
 namespace logging = boltreef::common::logging;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
 
@@ -20,13 +22,6 @@ public:
         if (failing) throw StorageError("disk full");
         ++saves;
         MemoryRecordStorage::save(name, data);
-    }
-};
-
-struct CapturingAdapter : logging::ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const logging::LogSender&, const logging::LogLevel&, const std::string& line) override {
-        lines.push_back(line);
     }
 };
 
@@ -54,7 +49,7 @@ TEST(SODataTest, ChangesAreWrittenAtOnceUnlessAutoFlushIsOff) {
 }
 
 TEST(SODataTest, FailedWriteIsLoggedAndTheValuesStayInMemory) {
-    auto log = std::make_shared<CapturingAdapter>();
+    auto log = std::make_shared<CapturingLogAdapter>();
     logging::Log::setDefaultAdapter(log);
     auto storage = std::make_shared<CountingStorage>();
     SOData store("settings", storage);
@@ -67,5 +62,5 @@ TEST(SODataTest, FailedWriteIsLoggedAndTheValuesStayInMemory) {
         << log->lines[0];
     storage->failing = false;
     EXPECT_TRUE(store.flush());
-    logging::Log::setDefaultAdapter(std::make_shared<CapturingAdapter>());
+    logging::Log::setDefaultAdapter(std::make_shared<CapturingLogAdapter>());
 }

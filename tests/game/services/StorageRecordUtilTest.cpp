@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "game/services/MyStatistics.h"
 #include "game/services/StorageRecordUtil.h"
@@ -9,15 +10,9 @@
 using namespace boltreef::game::services;
 using namespace boltreef::platform::storage;
 namespace logging = boltreef::common::logging;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
-
-struct CapturingAdapter : logging::ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const logging::LogSender&, const logging::LogLevel&, const std::string& line) override {
-        lines.push_back(line);
-    }
-};
 
 class StorageRecordUtilTest : public ::testing::Test {
 protected:
@@ -30,7 +25,7 @@ protected:
     void TearDown() override {
         Storage::reset();
         logging::Log::defaultLogger().setLevel(*previousLevel);
-        logging::Log::setDefaultAdapter(std::make_shared<CapturingAdapter>());
+        logging::Log::setDefaultAdapter(std::make_shared<CapturingLogAdapter>());
     }
 
     bool logged(const std::string& text) const {
@@ -41,7 +36,7 @@ protected:
     }
 
     std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>();
-    std::shared_ptr<CapturingAdapter> log = std::make_shared<CapturingAdapter>();
+    std::shared_ptr<CapturingLogAdapter> log = std::make_shared<CapturingLogAdapter>();
     const logging::LogLevel* previousLevel = nullptr;
 };
 

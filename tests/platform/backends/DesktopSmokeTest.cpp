@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -94,8 +95,10 @@ public:
         char buffer[32] = {};
         ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once the server is up
         close(fds[0]);
-        // Built by append: GCC 12 misreads `":" + std::string(...)` here as an overlapping copy (-Wrestrict).
-        if (n > 0 && std::strtol(buffer, nullptr, 10) >= 0) display_.assign(":").append(buffer, static_cast<std::size_t>(n));
+        if (n > 0) {
+            display_ = ":";
+            display_.append(buffer, static_cast<std::size_t>(n));
+        }
         while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
     }
     ~VirtualDisplay() {
@@ -160,23 +163,63 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     std::string program = (fs::path(buildDir) / "boltreef").string();
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
 
-    fs::path dir = fs::temp_directory_path() / ("boltreef-smoke-" + std::to_string(getpid()));
+    fs::path dir = fs::temp_directory_path() / "boltreef-smoke-";
+    dir += std::to_string(getpid());
     fs::create_directories(dir);
-    VirtualDisplay display(xvfb);
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    std::vector<std::string> env{"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    // A display number from Xvfb is not always a server that takes connections (a busy machine,
+    // another server racing for the same number): check with a real client, and start another
+    // server when it does not answer.
+    std::unique_ptr<VirtualDisplay> display;
+    std::vector<std::string> env;
+    for (int attempt = 0; attempt < 3 && env.empty(); ++attempt) {
+        display = std::make_unique<VirtualDisplay>(xvfb);
+        if (display->name().empty()) continue;
+        std::vector<std::string> candidate{"DISPLAY=" + display->name(), "ASAN_OPTIONS=detect_leaks=0",
+                                           "SDL_AUDIODRIVER=dummy"};
+        for (int probe = 0; probe < 50 && env.empty(); ++probe) {
+            if (waitFor(spawn({xdotool, "getdisplaygeometry"}, candidate, (dir / "probe.log").string()), 5) == 0) {
+                env = candidate;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    }
+    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(dir / "probe.log");
 
     const std::string ticks = "20";
     pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
-                        ticks, (dir / "window.png").string(), "--quit-after-frames", "210"},
+                        ticks, (dir / "window.png").string(), "--quit-after-frames", "1800"},
                        env, (dir / "game.log").string());
-    pid_t search = spawn({"/usr/bin/timeout", "15", xdotool, "search", "--sync", "--onlyvisible", "--name", "Bolt Reef"},
-                         env, (dir / "window-id.txt").string());
-    ASSERT_EQ(waitFor(search, 20), 0) << "the window did not appear";
-    std::string id = readFile(dir / "window-id.txt");
-    id = id.substr(0, id.find('\n'));
-    pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env, (dir / "click.log").string());
-    EXPECT_EQ(waitFor(click, 10), 0);
+    // Keep asking for the window until it shows or the time is up.
+    std::string id;
+    auto searchUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (id.empty() && std::chrono::steady_clock::now() < searchUntil) {
+        pid_t search = spawn({"/usr/bin/timeout", "10", xdotool, "search", "--sync", "--onlyvisible", "--name", "Bolt Reef"},
+                             env, (dir / "window-id.txt").string());
+        if (waitFor(search, 15) == 0) {
+            std::string found = readFile(dir / "window-id.txt");
+            found = found.substr(0, found.find('\n'));
+            if (!found.empty() && found.find_first_not_of("0123456789") == std::string::npos) id = found;
+        }
+        if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(id.empty()) << "the window did not appear: " << readFile(dir / "window-id.txt") << "\n"
+                             << readFile(dir / "game.log");
+    // A window that has just appeared may not take input yet (more so on a loaded machine):
+    // click again each second until the game reports one, then wait for the capture too, and
+    // close the game as a player would (SDL turns SIGTERM into a quit).
+    auto clicked = [&] { return readFile(dir / "game.log").find("input: click") != std::string::npos; };
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < until && !clicked()) {
+        pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env,
+                            (dir / "click.log").string());
+        waitFor(click, 10);  // a failed attempt is tried again
+        for (int i = 0; i < 20 && !clicked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (std::chrono::steady_clock::now() < until && !fs::exists(dir / "window.png")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(game, SIGTERM);
     ASSERT_EQ(waitFor(game, 30), 0) << readFile(dir / "game.log");
 
     std::string log = readFile(dir / "game.log");

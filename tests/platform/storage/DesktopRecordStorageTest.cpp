@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
 #include "platform/storage/DesktopRecordStorage.h"
 #include "platform/storage/RecordCodec.h"
@@ -26,15 +27,9 @@ using namespace boltreef::platform::storage;
 using boltreef::tests::TempFolder;
 namespace logging = boltreef::common::logging;
 namespace fs = std::filesystem;
+using boltreef::tests::CapturingLogAdapter;
 
 namespace {
-
-struct CapturingAdapter : logging::ILogAdapter {
-    std::vector<std::string> lines;
-    void print(const logging::LogSender&, const logging::LogLevel&, const std::string& line) override {
-        lines.push_back(line);
-    }
-};
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -58,10 +53,10 @@ std::string readText(const fs::path& path) {
 class DesktopRecordStorageTest : public ::testing::Test {
 protected:
     void SetUp() override { logging::Log::setDefaultAdapter(adapter); }
-    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingAdapter>()); }
+    void TearDown() override { logging::Log::setDefaultAdapter(std::make_shared<CapturingLogAdapter>()); }
 
     TempFolder folder;
-    std::shared_ptr<CapturingAdapter> adapter = std::make_shared<CapturingAdapter>();
+    std::shared_ptr<CapturingLogAdapter> adapter = std::make_shared<CapturingLogAdapter>();
 };
 
 const RecordData PROGRESS{

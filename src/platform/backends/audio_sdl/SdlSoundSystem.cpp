@@ -153,14 +153,28 @@ void SdlSoundSystem::poll() {
         std::lock_guard lock(finishedMutex);
         finished.swap(finishedChannels);
     }
-    for (int mixerChannel : finished) {
-        if (mixerChannel < 0 || static_cast<std::size_t>(mixerChannel) >= slots_.size()) continue;
-        const auto index = static_cast<std::size_t>(mixerChannel);
-        std::shared_ptr<SdlSoundChannel> channel = std::move(slots_[index]);
-        slots_[index] = nullptr;
-        busy_[index] = false;
-        // A stopped channel is no longer playing: it ends without notice.
-        if (channel) channel->notifyEnded();
+    std::size_t delivered = 0;
+    try {
+        while (delivered < finished.size()) {
+            const int mixerChannel = finished[delivered++];
+            if (mixerChannel < 0 || static_cast<std::size_t>(mixerChannel) >= slots_.size()) continue;
+            const auto index = static_cast<std::size_t>(mixerChannel);
+            std::shared_ptr<SdlSoundChannel> channel = std::move(slots_[index]);
+            slots_[index] = nullptr;
+            busy_[index] = false;
+            // A stopped channel is no longer playing: it ends without notice.
+            if (channel) channel->notifyEnded();
+        }
+    } catch (...) {
+        // A listener failed: the reports after it go back, first in line for the next poll.
+        {
+            std::lock_guard lock(finishedMutex);
+            finishedChannels.insert(finishedChannels.begin(), finished.begin() + static_cast<std::ptrdiff_t>(delivered),
+                                    finished.end());
+        }
+        finished.clear();
+        spareReports_ = std::move(finished);
+        throw;
     }
     spareReports_ = std::move(finished);
 }
