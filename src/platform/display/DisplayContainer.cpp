@@ -126,7 +126,7 @@ void DisplayContainer::collectBounds(const Matrix& toSpace, std::optional<Rectan
 }
 
 DisplayObject::Hit DisplayContainer::findPointerTarget(const Point& parentPoint) {
-    if (!visible() || isMask()) return {};
+    if (!visible() || isMask() || !matrix().invertible()) return {};
     if (!mouseEnabled() && !mouseChildren_) return {};  // fully transparent to the pointer
     Point local = matrix().inverted().transformPoint(parentPoint);
     if (mask()) {

@@ -195,7 +195,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
 }
 
 DisplayObject::Hit DisplayObject::findPointerTarget(const Point& parentPoint) {
-    if (!visible_ || isMask()) return {};
+    if (!visible_ || isMask() || !matrix_.invertible()) return {};
     Point local = matrix_.inverted().transformPoint(parentPoint);
     if (mask_) {
         Point global = localToGlobal(local);

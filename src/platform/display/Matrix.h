@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 
@@ -21,6 +23,11 @@ struct Matrix {
 
     // Becomes this transform followed by `next`.
     Matrix& concat(const Matrix& next);
+    // False for a transform that squashes everything flat (a zero scale): nothing it draws can be hit.
+    bool invertible() const {
+        const double det = a * d - b * c;
+        return det != 0 && std::isfinite(det);
+    }
     // Becomes the inverse; a singular matrix becomes the identity with its translation negated.
     Matrix& invert();
     Matrix inverted() const {

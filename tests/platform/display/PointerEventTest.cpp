@@ -61,6 +61,15 @@ TEST_F(PointerEventTest, HitTestingFindsTheTopmostShapeOwner) {
     EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
 }
 
+TEST_F(PointerEventTest, ObjectsScaledToNothingTakeNoHits) {
+    // Squashed flat (a tween starting from scale 0, say): nothing of it is on screen to press.
+    front->setScaleX(0);
+    EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
+    front->setScaleX(1);
+    front->getChildAt(0)->setScaleY(0);
+    EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
+}
+
 TEST_F(PointerEventTest, MouseChildrenOffMakesTheContainerTheTarget) {
     auto inner = std::make_shared<DisplayContainer>();
     inner->setName("inner");
