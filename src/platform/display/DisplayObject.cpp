@@ -184,8 +184,9 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
         Rectangle b = getBounds(root());
         return b.contains(stageX, stageY);
     }
-    Point local = globalToLocal({stageX, stageY});
-    if (hitTestContent(local, true)) return true;
+    // Squashed flat on the way to the stage: nothing of it is there to hit.
+    const Matrix toStage = concatenatedMatrix();
+    if (toStage.invertible() && hitTestContent(toStage.inverted().transformPoint({stageX, stageY}), true)) return true;
     if (auto* container = dynamic_cast<const DisplayContainer*>(this)) {
         for (const auto& child : container->children()) {
             if (child->visible() && !child->isMask() && child->hitTestPoint(stageX, stageY, true)) return true;

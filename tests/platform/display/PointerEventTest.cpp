@@ -65,6 +65,7 @@ TEST_F(PointerEventTest, ObjectsScaledToNothingTakeNoHits) {
     // Squashed flat (a tween starting from scale 0, say): nothing of it is on screen to press.
     front->setScaleX(0);
     EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
+    EXPECT_FALSE(front->hitTestPoint(140, 100, true));  // so a mask squashed flat shows nothing
     front->setScaleX(1);
     front->getChildAt(0)->setScaleY(0);
     EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
