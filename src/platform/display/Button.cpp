@@ -67,7 +67,7 @@ void Button::renderContent(Renderer& renderer, const Matrix& device) const {
 
 bool Button::hitTestContent(const Point& local, bool) const {
     const DisplayObject* area = hit_ ? hit_.get() : up_.get();
-    if (!area) return false;
+    if (!area || !area->matrix().invertible()) return false;
     // The hit picture is not in the tree: test it in the button's own coordinates.
     std::optional<Rectangle> b;
     area->collectBounds(area->matrix(), b);
@@ -79,7 +79,7 @@ bool Button::hitTestContent(const Point& local, bool) const {
             if (object.hitTestContent(p, true)) return true;
             if (auto* c = dynamic_cast<const DisplayContainer*>(&object)) {
                 for (const auto& child : c->children()) {
-                    if (child->isMask()) continue;
+                    if (child->isMask() || !child->matrix().invertible()) continue;
                     if (hit(*child, child->matrix().inverted().transformPoint(p))) return true;
                 }
             }
