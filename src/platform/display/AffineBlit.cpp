@@ -51,6 +51,116 @@ inline void narrow(double c0, double c1, double lo, double hi, int& xs, int& xe)
     }
 }
 
+// How many pixels from here on, at most `limit`, keep f + d * k within [lo, hi], f itself being inside.
+inline int stepsInside(std::int64_t f, std::int64_t d, std::int64_t lo, std::int64_t hi, int limit) {
+    std::int64_t steps = limit;
+    if (d > 0) steps = (hi - f) / d + 1;
+    if (d < 0) steps = (f - lo) / -d + 1;
+    return static_cast<int>(std::min<std::int64_t>(steps, limit));
+}
+
+// One row's worth of source positions in 16.16 fixed point, advanced per target pixel.
+struct Walk {
+    std::int64_t u, v, du, dv;
+    void step() {
+        u += du;
+        v += dv;
+    }
+};
+
+inline void blend(std::uint32_t p, std::uint32_t& out) {
+    std::uint32_t a = p >> 24;
+    if (a == 255) {
+        out = p;
+    } else if (a != 0) {
+        out = over(p, out);
+    }
+}
+
+// Pixels [x, xe] of one row; the caller has stepped `walk` to x. Positions are clamped to the
+// source only at the row's ends, where rounding may push them a fraction outside.
+void nearestRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk walk, std::uint32_t alphaFill) {
+    const std::int64_t uMax = (static_cast<std::int64_t>(src.width) << 16) - 1;
+    const std::int64_t vMax = (static_cast<std::int64_t>(src.height) << 16) - 1;
+    const std::ptrdiff_t stride = src.stride;
+    auto clamped = [&](int at) {
+        int iu = static_cast<int>(std::clamp<std::int64_t>(walk.u >> 16, 0, src.width - 1));
+        int iv = static_cast<int>(std::clamp<std::int64_t>(walk.v >> 16, 0, src.height - 1));
+        blend(src.pixels[iv * stride + iu] | alphaFill, out[at]);
+    };
+    auto inside = [&] { return walk.u >= 0 && walk.u <= uMax && walk.v >= 0 && walk.v <= vMax; };
+    for (; x <= xe && !inside(); ++x, walk.step()) clamped(x);
+    if (x <= xe) {
+        int run = stepsInside(walk.u, walk.du, 0, uMax, xe - x + 1);
+        run = stepsInside(walk.v, walk.dv, 0, vMax, run);
+        const std::uint32_t* pixels = src.pixels;
+        std::int64_t u = walk.u, v = walk.v;
+        const std::int64_t du = walk.du, dv = walk.dv;
+        std::uint32_t* o = out + x;
+        if (alphaFill != 0) {
+            for (int k = 0; k < run; ++k, u += du, v += dv) o[k] = pixels[(v >> 16) * stride + (u >> 16)] | alphaFill;
+        } else if (dv == 0) {
+            const std::uint32_t* row = pixels + (v >> 16) * stride;
+            for (int k = 0; k < run; ++k, u += du) blend(row[u >> 16], o[k]);
+        } else {
+            for (int k = 0; k < run; ++k, u += du, v += dv) blend(pixels[(v >> 16) * stride + (u >> 16)], o[k]);
+        }
+        walk.u = u;
+        walk.v = v;
+        x += run;
+    }
+    for (; x <= xe; ++x, walk.step()) clamped(x);
+}
+
+// Same for bilinear sampling, positions relative to texel centres: the four texels are read
+// without bounds checks where they all lie inside the source.
+void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk walk, std::uint32_t alphaFill) {
+    const std::ptrdiff_t stride = src.stride;
+    auto edge = [&](int at) {
+        int iu = static_cast<int>(walk.u >> 16), iv = static_cast<int>(walk.v >> 16);
+        auto texel = [&](int px, int py) -> std::uint32_t {
+            if (px < 0 || py < 0 || px >= src.width || py >= src.height) return 0;
+            return src.pixels[py * stride + px] | alphaFill;
+        };
+        std::uint32_t p00 = texel(iu, iv), p10 = texel(iu + 1, iv), p01 = texel(iu, iv + 1), p11 = texel(iu + 1, iv + 1);
+        if ((p00 | p10 | p01 | p11) == 0) return;
+        auto wu = static_cast<std::uint32_t>((walk.u >> 8) & 0xFF), wv = static_cast<std::uint32_t>((walk.v >> 8) & 0xFF);
+        out[at] = over(mix4(p00, p10, p01, p11, wu, wv), out[at]);
+    };
+    // The top-left texel may go up to one before the last column and row.
+    const std::int64_t uMax = (static_cast<std::int64_t>(src.width - 1) << 16) - 1;
+    const std::int64_t vMax = (static_cast<std::int64_t>(src.height - 1) << 16) - 1;
+    auto inside = [&] { return walk.u >= 0 && walk.u <= uMax && walk.v >= 0 && walk.v <= vMax; };
+    for (; x <= xe && !inside(); ++x, walk.step()) edge(x);
+    if (x <= xe) {
+        int run = stepsInside(walk.u, walk.du, 0, uMax, xe - x + 1);
+        run = stepsInside(walk.v, walk.dv, 0, vMax, run);
+        const std::uint32_t* pixels = src.pixels;
+        std::int64_t u = walk.u, v = walk.v;
+        const std::int64_t du = walk.du, dv = walk.dv;
+        std::uint32_t* o = out + x;
+        for (int k = 0; k < run; ++k, u += du, v += dv) {
+            const std::uint32_t* t = pixels + (v >> 16) * stride + (u >> 16);
+            std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
+            std::uint32_t p01 = t[stride] | alphaFill, p11 = t[stride + 1] | alphaFill;
+            std::uint32_t p;
+            if (p00 == p10 && p00 == p01 && p00 == p11) {
+                // Weights add up to 256: a uniform neighbourhood mixes to itself.
+                if (p00 == 0) continue;
+                p = p00;
+            } else {
+                p = mix4(p00, p10, p01, p11, static_cast<std::uint32_t>((u >> 8) & 0xFF),
+                         static_cast<std::uint32_t>((v >> 8) & 0xFF));
+            }
+            o[k] = (p >> 24) == 255 ? p : over(p, o[k]);
+        }
+        walk.u = u;
+        walk.v = v;
+        x += run;
+    }
+    for (; x <= xe; ++x, walk.step()) edge(x);
+}
+
 }  // namespace
 
 void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, int dy) {
@@ -86,6 +196,8 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
     int y0 = std::max(0, static_cast<int>(std::floor(box.top())));
     int y1 = std::min(dst.height, static_cast<int>(std::ceil(box.bottom())));
     constexpr double FIX = 65536.0;
+    const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
+    const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
     for (int y = y0; y < y1; ++y) {
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
@@ -96,48 +208,13 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         if (xe < xs) continue;
         std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
-        if (!bilinear) {
-            auto fu = static_cast<std::int64_t>(std::floor(u * FIX)), fv = static_cast<std::int64_t>(std::floor(v * FIX));
-            auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX)), dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
-            for (int x = xs; x <= xe; ++x, fu += du, fv += dv) {
-                int iu = std::clamp(static_cast<int>(fu >> 16), 0, src.width - 1);
-                int iv = std::clamp(static_cast<int>(fv >> 16), 0, src.height - 1);
-                std::uint32_t p = src.pixels[static_cast<std::ptrdiff_t>(iv) * src.stride + iu] | alphaFill;
-                std::uint32_t a = p >> 24;
-                if (a == 255) {
-                    out[x] = p;
-                } else if (a != 0) {
-                    out[x] = over(p, out[x]);
-                }
-            }
-            continue;
-        }
-        // Sample positions relative to texel centres.
-        auto fu = static_cast<std::int64_t>(std::floor((u - 0.5) * FIX));
-        auto fv = static_cast<std::int64_t>(std::floor((v - 0.5) * FIX));
-        auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX)), dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
-        for (int x = xs; x <= xe; ++x, fu += du, fv += dv) {
-            int iu = static_cast<int>(fu >> 16), iv = static_cast<int>(fv >> 16);
-            std::uint32_t wu = static_cast<std::uint32_t>((fu >> 8) & 0xFF), wv = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-            std::uint32_t p00, p10, p01, p11;
-            if (iu >= 0 && iv >= 0 && iu + 1 < src.width && iv + 1 < src.height) {
-                const std::uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(iv) * src.stride + iu;
-                p00 = row[0] | alphaFill;
-                p10 = row[1] | alphaFill;
-                p01 = row[src.stride] | alphaFill;
-                p11 = row[src.stride + 1] | alphaFill;
-            } else {
-                auto at = [&](int px, int py) -> std::uint32_t {
-                    if (px < 0 || py < 0 || px >= src.width || py >= src.height) return 0;
-                    return src.pixels[static_cast<std::ptrdiff_t>(py) * src.stride + px] | alphaFill;
-                };
-                p00 = at(iu, iv);
-                p10 = at(iu + 1, iv);
-                p01 = at(iu, iv + 1);
-                p11 = at(iu + 1, iv + 1);
-            }
-            if ((p00 | p10 | p01 | p11) == 0) continue;
-            out[x] = over(mix4(p00, p10, p01, p11, wu, wv), out[x]);
+        if (bilinear) {
+            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
+                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv};
+            bilinearRow(src, out, xs, xe, walk, alphaFill);
+        } else {
+            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du, dv};
+            nearestRow(src, out, xs, xe, walk, alphaFill);
         }
     }
 }
