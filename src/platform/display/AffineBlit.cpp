@@ -114,7 +114,9 @@ void nearestRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk 
 
 // Same for bilinear sampling, positions relative to texel centres: the four texels are read
 // without bounds checks where they all lie inside the source.
-void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk walk, std::uint32_t alphaFill) {
+// `alphaFill` is a template argument so transparent sources pay nothing for it.
+template <std::uint32_t alphaFill>
+void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk walk) {
     const std::ptrdiff_t stride = src.stride;
     auto edge = [&](int at) {
         int iu = static_cast<int>(walk.u >> 16), iv = static_cast<int>(walk.v >> 16);
@@ -144,7 +146,7 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
             std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
             std::uint32_t p01 = t[stride] | alphaFill, p11 = t[stride + 1] | alphaFill;
             std::uint32_t p;
-            if (p00 == p10 && p00 == p01 && p00 == p11) {
+            if (((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0) {
                 // Weights add up to 256: a uniform neighbourhood mixes to itself.
                 if (p00 == 0) continue;
                 p = p00;
@@ -211,7 +213,11 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         if (bilinear) {
             Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
                       static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv};
-            bilinearRow(src, out, xs, xe, walk, alphaFill);
+            if (src.opaque) {
+                bilinearRow<0xFF000000u>(src, out, xs, xe, walk);
+            } else {
+                bilinearRow<0>(src, out, xs, xe, walk);
+            }
         } else {
             Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du, dv};
             nearestRow(src, out, xs, xe, walk, alphaFill);
