@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define BOLTREEF_BLIT_SSE2 1
+#endif
+
 namespace boltreef::platform::display {
 
 namespace {
@@ -77,6 +82,85 @@ inline void blend(std::uint32_t p, std::uint32_t& out) {
     }
 }
 
+#if BOLTREEF_BLIT_SSE2
+// Four pixels at a time with SSE2, giving exactly what over() and blend() give one by one.
+
+// over()'s arithmetic on four pixels (its early outs agree with it): per channel
+// src + t' where t = dst * (255 - srcAlpha) + 128 and t' = (t + (t >> 8)) >> 8.
+inline __m128i over4(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(src, 24));
+    inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));  // in both 16-bit halves
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(inv, inv)), half);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(inv, inv)), half);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
+}
+
+// over() of src[k] onto out[k] for k < n.
+void overRun(const std::uint32_t* src, std::uint32_t* out, int n) {
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+        __m128i alpha = _mm_srli_epi32(p, 24);
+        int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))));
+        if (opaque == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), p);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, _mm_setzero_si128())) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(out + k);
+        _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
+    }
+    for (; k < n; ++k) out[k] = over(src[k], out[k]);
+}
+
+// Four source texels at 16.16 positions (u, v) inside the source; the 16-bit multiply-add
+// needs the texel coordinates and the stride below 32768.
+inline __m128i gather4(const std::uint32_t* pixels, __m128i u, __m128i v, __m128i strideAndOne) {
+    __m128i packed = _mm_or_si128(_mm_and_si128(u, _mm_set1_epi32(static_cast<int>(0xFFFF0000u))), _mm_srli_epi32(v, 16));
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, strideAndOne));
+    return _mm_set_epi32(static_cast<int>(pixels[index[3]]), static_cast<int>(pixels[index[2]]),
+                         static_cast<int>(pixels[index[1]]), static_cast<int>(pixels[index[0]]));
+}
+
+// The inside part of a nearest row, four pixels at a time; returns how many pixels it did.
+int nearestRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_t u, std::int64_t v, std::int64_t du,
+                std::int64_t dv, std::uint32_t alphaFill) {
+    if (src.width >= 32768 || src.height >= 32768 || src.stride >= 32768 || run < 4) return 0;
+    // Lane values wrap past the last group, which is never read: modular arithmetic is fine.
+    auto lanes = [](std::int64_t f, std::int64_t d) {
+        auto at = [&](int j) { return static_cast<int>(static_cast<std::uint32_t>(f + d * j)); };
+        return _mm_set_epi32(at(3), at(2), at(1), at(0));
+    };
+    __m128i uu = lanes(u, du), vv = lanes(v, dv);
+    const __m128i stepU = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du * 4)));
+    const __m128i stepV = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv * 4)));
+    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>((1u << 16) | static_cast<std::uint32_t>(src.stride)));
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(alphaFill));
+    const __m128i zero = _mm_setzero_si128();
+    int k = 0;
+    for (; k + 4 <= run; k += 4, uu = _mm_add_epi32(uu, stepU), vv = _mm_add_epi32(vv, stepV)) {
+        __m128i p = _mm_or_si128(gather4(src.pixels, uu, vv, strideAndOne), fill);
+        __m128i* at = reinterpret_cast<__m128i*>(out + k);
+        __m128i alpha = _mm_srli_epi32(p, 24);
+        int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))));
+        if (opaque == 0xF) {
+            _mm_storeu_si128(at, p);
+            continue;
+        }
+        __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_ps(_mm_castsi128_ps(clear)) == 0xF) continue;
+        // blend() leaves the target alone under a clear texel; over() of 0 does the same.
+        _mm_storeu_si128(at, over4(_mm_andnot_si128(clear, p), _mm_loadu_si128(at)));
+    }
+    return k;
+}
+#endif
+
 // Pixels [x, xe] of one row; the caller has stepped `walk` to x. Positions are clamped to the
 // source only at the row's ends, where rounding may push them a fraction outside.
 void nearestRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk walk, std::uint32_t alphaFill) {
@@ -97,13 +181,16 @@ void nearestRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk 
         std::int64_t u = walk.u, v = walk.v;
         const std::int64_t du = walk.du, dv = walk.dv;
         std::uint32_t* o = out + x;
+        int k = 0;
+#if BOLTREEF_BLIT_SSE2
+        k = nearestRun4(src, o, run, u, v, du, dv, alphaFill);
+        u += du * k;
+        v += dv * k;
+#endif
         if (alphaFill != 0) {
-            for (int k = 0; k < run; ++k, u += du, v += dv) o[k] = pixels[(v >> 16) * stride + (u >> 16)] | alphaFill;
-        } else if (dv == 0) {
-            const std::uint32_t* row = pixels + (v >> 16) * stride;
-            for (int k = 0; k < run; ++k, u += du) blend(row[u >> 16], o[k]);
+            for (; k < run; ++k, u += du, v += dv) o[k] = pixels[(v >> 16) * stride + (u >> 16)] | alphaFill;
         } else {
-            for (int k = 0; k < run; ++k, u += du, v += dv) blend(pixels[(v >> 16) * stride + (u >> 16)], o[k]);
+            for (; k < run; ++k, u += du, v += dv) blend(pixels[(v >> 16) * stride + (u >> 16)], o[k]);
         }
         walk.u = u;
         walk.v = v;
@@ -141,6 +228,25 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
         std::int64_t u = walk.u, v = walk.v;
         const std::int64_t du = walk.du, dv = walk.dv;
         std::uint32_t* o = out + x;
+#if BOLTREEF_BLIT_SSE2
+        // Mix a chunk, then blend it four at a time (a clear mix blends to nothing).
+        constexpr int CHUNK = 64;
+        std::uint32_t mixed[CHUNK];
+        for (int done = 0; done < run; done += CHUNK) {
+            int n = std::min(CHUNK, run - done);
+            for (int k = 0; k < n; ++k, u += du, v += dv) {
+                const std::uint32_t* t = pixels + (v >> 16) * stride + (u >> 16);
+                std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
+                std::uint32_t p01 = t[stride] | alphaFill, p11 = t[stride + 1] | alphaFill;
+                // Weights add up to 256: a uniform neighbourhood mixes to itself.
+                mixed[k] = ((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0
+                               ? p00
+                               : mix4(p00, p10, p01, p11, static_cast<std::uint32_t>((u >> 8) & 0xFF),
+                                      static_cast<std::uint32_t>((v >> 8) & 0xFF));
+            }
+            overRun(mixed, o + done, n);
+        }
+#else
         for (int k = 0; k < run; ++k, u += du, v += dv) {
             const std::uint32_t* t = pixels + (v >> 16) * stride + (u >> 16);
             std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
@@ -156,6 +262,7 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
             }
             o[k] = (p >> 24) == 255 ? p : over(p, o[k]);
         }
+#endif
         walk.u = u;
         walk.v = v;
         x += run;
