@@ -99,24 +99,6 @@ inline __m128i over4(__m128i src, __m128i dst) {
     return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
 }
 
-// over() of src[k] onto out[k] for k < n.
-void overRun(const std::uint32_t* src, std::uint32_t* out, int n) {
-    int k = 0;
-    for (; k + 4 <= n; k += 4) {
-        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
-        __m128i alpha = _mm_srli_epi32(p, 24);
-        int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))));
-        if (opaque == 0xF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), p);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, _mm_setzero_si128())) == 0xFFFF) continue;
-        __m128i* at = reinterpret_cast<__m128i*>(out + k);
-        _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
-    }
-    for (; k < n; ++k) out[k] = over(src[k], out[k]);
-}
-
 // Four source texels at 16.16 positions (u, v) inside the source; the 16-bit multiply-add
 // needs the texel coordinates and the stride below 32768.
 inline __m128i gather4(const std::uint32_t* pixels, __m128i u, __m128i v, __m128i strideAndOne) {
@@ -156,6 +138,73 @@ int nearestRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_
         if (_mm_movemask_ps(_mm_castsi128_ps(clear)) == 0xF) continue;
         // blend() leaves the target alone under a clear texel; over() of 0 does the same.
         _mm_storeu_si128(at, over4(_mm_andnot_si128(clear, p), _mm_loadu_si128(at)));
+    }
+    return k;
+}
+// One bilinear mix (mix4's arithmetic) of the texel pairs `top` (p00, p10) and `bottom`
+// (p01, p11), with pixel J's weights from lanes holding each weight in both 16-bit halves.
+// Gives the channel sums times 256 in the low four 16-bit lanes.
+template <int J>
+inline __m128i mixOne(__m128i top, __m128i bottom, __m128i w00, __m128i w10, __m128i w01, __m128i w11) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i wa = _mm_unpacklo_epi64(_mm_shuffle_epi32(w00, J * 0x55), _mm_shuffle_epi32(w10, J * 0x55));
+    __m128i wb = _mm_unpacklo_epi64(_mm_shuffle_epi32(w01, J * 0x55), _mm_shuffle_epi32(w11, J * 0x55));
+    // Each product and sum stays within 255 * 256.
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), wa),
+                                _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), wb));
+    return _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+}
+
+// The inside part of a bilinear row, four pixels at a time; returns how many pixels it did.
+template <std::uint32_t alphaFill>
+int bilinearRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_t u, std::int64_t v, std::int64_t du,
+                 std::int64_t dv) {
+    if (src.width >= 32768 || src.height >= 32768 || src.stride >= 32768 || run < 4) return 0;
+    auto lanes = [](std::int64_t f, std::int64_t d) {
+        auto at = [&](int j) { return static_cast<int>(static_cast<std::uint32_t>(f + d * j)); };
+        return _mm_set_epi32(at(3), at(2), at(1), at(0));
+    };
+    __m128i uu = lanes(u, du), vv = lanes(v, dv);
+    const __m128i stepU = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du * 4)));
+    const __m128i stepV = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv * 4)));
+    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>((1u << 16) | static_cast<std::uint32_t>(src.stride)));
+    const __m128i fill = _mm_set_epi32(0, 0, static_cast<int>(alphaFill), static_cast<int>(alphaFill));
+    const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
+    const __m128i half = _mm_set1_epi32(128), whole = _mm_set1_epi32(256);
+    const std::uint32_t* pixels = src.pixels;
+    const std::ptrdiff_t stride = src.stride;
+    auto both = [](__m128i w) { return _mm_or_si128(w, _mm_slli_epi32(w, 16)); };
+    int k = 0;
+    for (; k + 4 <= run; k += 4, uu = _mm_add_epi32(uu, stepU), vv = _mm_add_epi32(vv, stepV)) {
+        __m128i packed = _mm_or_si128(_mm_and_si128(uu, _mm_set1_epi32(static_cast<int>(0xFFFF0000u))), _mm_srli_epi32(vv, 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, strideAndOne));
+        __m128i top[4], bottom[4];
+        __m128i any = zero;
+        for (int j = 0; j < 4; ++j) {
+            const std::uint32_t* t = pixels + index[j];
+            top[j] = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)), fill);
+            bottom[j] = _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + stride)), fill);
+            any = _mm_or_si128(any, _mm_or_si128(top[j], bottom[j]));
+        }
+        // Clear all around: nothing to draw (the scalar path skips these too).
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i wu = _mm_and_si128(_mm_srli_epi32(uu, 8), byte), wv = _mm_and_si128(_mm_srli_epi32(vv, 8), byte);
+        __m128i w11 = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi16(wu, wv), half), 8);
+        __m128i w10 = _mm_sub_epi32(wu, w11), w01 = _mm_sub_epi32(wv, w11);
+        __m128i w00 = _mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(whole, wu), wv), w11);
+        w00 = both(w00);
+        w10 = both(w10);
+        w01 = both(w01);
+        w11 = both(w11);
+        __m128i m01 = _mm_unpacklo_epi64(mixOne<0>(top[0], bottom[0], w00, w10, w01, w11),
+                                         mixOne<1>(top[1], bottom[1], w00, w10, w01, w11));
+        __m128i m23 = _mm_unpacklo_epi64(mixOne<2>(top[2], bottom[2], w00, w10, w01, w11),
+                                         mixOne<3>(top[3], bottom[3], w00, w10, w01, w11));
+        __m128i p = _mm_packus_epi16(_mm_srli_epi16(m01, 8), _mm_srli_epi16(m23, 8));
+        __m128i* at = reinterpret_cast<__m128i*>(out + k);
+        int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), byte)));
+        _mm_storeu_si128(at, opaque == 0xF ? p : over4(p, _mm_loadu_si128(at)));
     }
     return k;
 }
@@ -228,26 +277,13 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
         std::int64_t u = walk.u, v = walk.v;
         const std::int64_t du = walk.du, dv = walk.dv;
         std::uint32_t* o = out + x;
+        int k = 0;
 #if BOLTREEF_BLIT_SSE2
-        // Mix a chunk, then blend it four at a time (a clear mix blends to nothing).
-        constexpr int CHUNK = 64;
-        std::uint32_t mixed[CHUNK];
-        for (int done = 0; done < run; done += CHUNK) {
-            int n = std::min(CHUNK, run - done);
-            for (int k = 0; k < n; ++k, u += du, v += dv) {
-                const std::uint32_t* t = pixels + (v >> 16) * stride + (u >> 16);
-                std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
-                std::uint32_t p01 = t[stride] | alphaFill, p11 = t[stride + 1] | alphaFill;
-                // Weights add up to 256: a uniform neighbourhood mixes to itself.
-                mixed[k] = ((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0
-                               ? p00
-                               : mix4(p00, p10, p01, p11, static_cast<std::uint32_t>((u >> 8) & 0xFF),
-                                      static_cast<std::uint32_t>((v >> 8) & 0xFF));
-            }
-            overRun(mixed, o + done, n);
-        }
-#else
-        for (int k = 0; k < run; ++k, u += du, v += dv) {
+        k = bilinearRun4<alphaFill>(src, o, run, u, v, du, dv);
+        u += du * k;
+        v += dv * k;
+#endif
+        for (; k < run; ++k, u += du, v += dv) {
             const std::uint32_t* t = pixels + (v >> 16) * stride + (u >> 16);
             std::uint32_t p00 = t[0] | alphaFill, p10 = t[1] | alphaFill;
             std::uint32_t p01 = t[stride] | alphaFill, p11 = t[stride + 1] | alphaFill;
@@ -262,7 +298,6 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
             }
             o[k] = (p >> 24) == 255 ? p : over(p, o[k]);
         }
-#endif
         walk.u = u;
         walk.v = v;
         x += run;
