@@ -118,48 +118,65 @@ int maxChannelDifference(std::uint32_t p, std::uint32_t q) {
     return worst;
 }
 
+// One random blit onto a 71 x 53 target (stride 75), checked against the reference;
+// returns how many target pixels it changed.
+long compareWithReference(std::mt19937& rng, int round, int srcWidth, int srcHeight, int srcStride) {
+    bool bilinear = round % 2 == 1;
+    bool opaqueSource = round % 5 == 0;
+    bool solidSource = round % 7 == 3;
+    Picture src(srcWidth, srcHeight, srcStride, opaqueSource);
+    paint(src, rng, solidSource);
+    if (opaqueSource) {
+        // Storage without alpha: the top byte is garbage and must be ignored.
+        for (auto& px : src.pixels) px = (px & 0xFFFFFF) | (static_cast<std::uint32_t>(rng()) & 0xFF000000u);
+    }
+    Picture fast(71, 53, 75, round % 3 == 0), slow(71, 53, 75, round % 3 == 0);
+    paint(fast, rng, fast.buffer.opaque);
+    slow.pixels = fast.pixels;
+    slow.buffer.pixels = slow.pixels.data();
+    const std::vector<std::uint32_t> before = fast.pixels;
+
+    Matrix inverse = randomInverse(rng, src.buffer, fast.buffer);
+    AffineBlit::composite(src.buffer, fast.buffer, inverse.inverted(), bilinear);
+    referenceComposite(src.buffer, slow.buffer, inverse, bilinear);
+
+    long changed = 0;
+    for (int y = 0; y < 53; ++y) {
+        for (int x = 0; x < 71; ++x) {
+            std::uint32_t got = fast.pixels[y * 75 + x], want = slow.pixels[y * 75 + x];
+            if (want != before[y * 75 + x]) ++changed;
+            int allowed = bilinear ? 1 : 0;
+            EXPECT_LE(maxChannelDifference(got, want), allowed)
+                << "round " << round << (bilinear ? " bilinear" : " nearest") << " at " << x << "," << y << std::hex
+                << " got " << got << " want " << want;
+            if (maxChannelDifference(got, want) > allowed) return changed;
+        }
+    }
+    // The padding past each row's width is never written.
+    for (int y = 0; y < 53; ++y) {
+        for (int x = 71; x < 75; ++x) EXPECT_EQ(fast.pixels[y * 75 + x], before[y * 75 + x]);
+    }
+    return changed;
+}
+
 }  // namespace
 
 TEST(AffineBlitTest, MatchesAPerPixelReferenceOnRandomTransforms) {
     std::mt19937 rng(20261223);
+    std::uniform_int_distribution<int> size(1, 40);
     long changed = 0;  // target pixels the blits touched, so the comparison is not an empty one
-    for (int round = 0; round < 400; ++round) {
-        bool bilinear = round % 2 == 1;
-        bool opaqueSource = round % 5 == 0;
-        bool solidSource = round % 7 == 3;
-        std::uniform_int_distribution<int> size(1, 40);
-        Picture src(size(rng), size(rng), 48, opaqueSource);
-        paint(src, rng, solidSource);
-        if (opaqueSource) {
-            // Storage without alpha: the top byte is garbage and must be ignored.
-            for (auto& px : src.pixels) px = (px & 0xFFFFFF) | (static_cast<std::uint32_t>(rng()) & 0xFF000000u);
-        }
-        Picture fast(71, 53, 75, round % 3 == 0), slow(71, 53, 75, round % 3 == 0);
-        paint(fast, rng, fast.buffer.opaque);
-        slow.pixels = fast.pixels;
-        slow.buffer.pixels = slow.pixels.data();
-        const std::vector<std::uint32_t> before = fast.pixels;
-
-        Matrix inverse = randomInverse(rng, src.buffer, fast.buffer);
-        AffineBlit::composite(src.buffer, fast.buffer, inverse.inverted(), bilinear);
-        referenceComposite(src.buffer, slow.buffer, inverse, bilinear);
-
-        for (int y = 0; y < 53; ++y) {
-            for (int x = 0; x < 71; ++x) {
-                std::uint32_t got = fast.pixels[y * 75 + x], want = slow.pixels[y * 75 + x];
-                if (want != before[y * 75 + x]) ++changed;
-                int allowed = bilinear ? 1 : 0;
-                ASSERT_LE(maxChannelDifference(got, want), allowed)
-                    << "round " << round << (bilinear ? " bilinear" : " nearest") << " at " << x << "," << y
-                    << std::hex << " got " << got << " want " << want;
-            }
-        }
-        // The padding past each row's width is never written.
-        for (int y = 0; y < 53; ++y) {
-            for (int x = 71; x < 75; ++x) ASSERT_EQ(fast.pixels[y * 75 + x], slow.pixels[y * 75 + x]);
-        }
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        changed += compareWithReference(rng, round, size(rng), size(rng), 48);
     }
     EXPECT_GT(changed, 50000);
+}
+
+// Sources too wide for the four-at-a-time paths' 16-bit index arithmetic take the plain one.
+TEST(AffineBlitTest, VeryWideSourcesMatchTheReferenceToo) {
+    std::mt19937 rng(7);
+    long changed = 0;
+    for (int round = 0; round < 20 && !HasFailure(); ++round) changed += compareWithReference(rng, round, 33000, 3, 33001);
+    EXPECT_GT(changed, 500);
 }
 
 TEST(AffineBlitTest, SingularOrNonFiniteTransformsDrawNothing) {
