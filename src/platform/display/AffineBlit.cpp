@@ -99,34 +99,48 @@ inline __m128i over4(__m128i src, __m128i dst) {
     return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
 }
 
-// Four source texels at 16.16 positions (u, v) inside the source; the 16-bit multiply-add
-// needs the texel coordinates and the stride below 32768.
-inline __m128i gather4(const std::uint32_t* pixels, __m128i u, __m128i v, __m128i strideAndOne) {
-    __m128i packed = _mm_or_si128(_mm_and_si128(u, _mm_set1_epi32(static_cast<int>(0xFFFF0000u))), _mm_srli_epi32(v, 16));
-    alignas(16) std::int32_t index[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, strideAndOne));
-    return _mm_set_epi32(static_cast<int>(pixels[index[3]]), static_cast<int>(pixels[index[2]]),
-                         static_cast<int>(pixels[index[1]]), static_cast<int>(pixels[index[0]]));
+// Four lanes of 16.16 positions f + d * j. Lanes wrap past the last group of a run, which is
+// never read: modular arithmetic is fine there.
+inline __m128i lanes4(std::int64_t f, std::int64_t d) {
+    auto at = [&](int j) { return static_cast<int>(static_cast<std::uint32_t>(f + d * j)); };
+    return _mm_set_epi32(at(3), at(2), at(1), at(0));
+}
+
+inline __m128i step4(std::int64_t d) { return _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(d * 4))); }
+
+// Whether a source suits the 16-bit multiply-add in indices4().
+inline bool fitsIndices4(const PixelBuffer& src) {
+    return src.width < 32768 && src.height < 32768 && src.stride < 32768;
+}
+
+// Pixel indices (v >> 16) * stride + (u >> 16) of four positions inside the source, in one
+// multiply-add: `strideAndOne` holds the stride in the low and 1 in the high 16 bits of each lane.
+inline void indices4(__m128i u, __m128i v, __m128i strideAndOne, std::int32_t* index) {
+    const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    __m128i pairs = _mm_or_si128(_mm_and_si128(u, high), _mm_srli_epi32(v, 16));
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(pairs, strideAndOne));
+}
+
+inline __m128i strideAndOne(const PixelBuffer& src) {
+    return _mm_set1_epi32(static_cast<int>((1u << 16) | static_cast<std::uint32_t>(src.stride)));
 }
 
 // The inside part of a nearest row, four pixels at a time; returns how many pixels it did.
 int nearestRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_t u, std::int64_t v, std::int64_t du,
                 std::int64_t dv, std::uint32_t alphaFill) {
-    if (src.width >= 32768 || src.height >= 32768 || src.stride >= 32768 || run < 4) return 0;
-    // Lane values wrap past the last group, which is never read: modular arithmetic is fine.
-    auto lanes = [](std::int64_t f, std::int64_t d) {
-        auto at = [&](int j) { return static_cast<int>(static_cast<std::uint32_t>(f + d * j)); };
-        return _mm_set_epi32(at(3), at(2), at(1), at(0));
-    };
-    __m128i uu = lanes(u, du), vv = lanes(v, dv);
-    const __m128i stepU = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du * 4)));
-    const __m128i stepV = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv * 4)));
-    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>((1u << 16) | static_cast<std::uint32_t>(src.stride)));
+    if (!fitsIndices4(src) || run < 4) return 0;
+    __m128i uu = lanes4(u, du), vv = lanes4(v, dv);
+    const __m128i stepU = step4(du), stepV = step4(dv), rowStep = strideAndOne(src);
     const __m128i fill = _mm_set1_epi32(static_cast<int>(alphaFill));
     const __m128i zero = _mm_setzero_si128();
+    const std::uint32_t* pixels = src.pixels;
     int k = 0;
     for (; k + 4 <= run; k += 4, uu = _mm_add_epi32(uu, stepU), vv = _mm_add_epi32(vv, stepV)) {
-        __m128i p = _mm_or_si128(gather4(src.pixels, uu, vv, strideAndOne), fill);
+        alignas(16) std::int32_t index[4];
+        indices4(uu, vv, rowStep, index);
+        __m128i p = _mm_set_epi32(static_cast<int>(pixels[index[3]]), static_cast<int>(pixels[index[2]]),
+                                  static_cast<int>(pixels[index[1]]), static_cast<int>(pixels[index[0]]));
+        p = _mm_or_si128(p, fill);
         __m128i* at = reinterpret_cast<__m128i*>(out + k);
         __m128i alpha = _mm_srli_epi32(p, 24);
         int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))));
@@ -141,6 +155,7 @@ int nearestRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_
     }
     return k;
 }
+
 // One bilinear mix (mix4's arithmetic) of the texel pairs `top` (p00, p10) and `bottom`
 // (p01, p11), with pixel J's weights from lanes holding each weight in both 16-bit halves.
 // Gives the channel sums times 256 in the low four 16-bit lanes.
@@ -159,15 +174,9 @@ inline __m128i mixOne(__m128i top, __m128i bottom, __m128i w00, __m128i w10, __m
 template <std::uint32_t alphaFill>
 int bilinearRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64_t u, std::int64_t v, std::int64_t du,
                  std::int64_t dv) {
-    if (src.width >= 32768 || src.height >= 32768 || src.stride >= 32768 || run < 4) return 0;
-    auto lanes = [](std::int64_t f, std::int64_t d) {
-        auto at = [&](int j) { return static_cast<int>(static_cast<std::uint32_t>(f + d * j)); };
-        return _mm_set_epi32(at(3), at(2), at(1), at(0));
-    };
-    __m128i uu = lanes(u, du), vv = lanes(v, dv);
-    const __m128i stepU = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du * 4)));
-    const __m128i stepV = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv * 4)));
-    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>((1u << 16) | static_cast<std::uint32_t>(src.stride)));
+    if (!fitsIndices4(src) || run < 4) return 0;
+    __m128i uu = lanes4(u, du), vv = lanes4(v, dv);
+    const __m128i stepU = step4(du), stepV = step4(dv), rowStep = strideAndOne(src);
     const __m128i fill = _mm_set_epi32(0, 0, static_cast<int>(alphaFill), static_cast<int>(alphaFill));
     const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
     const __m128i half = _mm_set1_epi32(128), whole = _mm_set1_epi32(256);
@@ -176,9 +185,8 @@ int bilinearRun4(const PixelBuffer& src, std::uint32_t* out, int run, std::int64
     auto both = [](__m128i w) { return _mm_or_si128(w, _mm_slli_epi32(w, 16)); };
     int k = 0;
     for (; k + 4 <= run; k += 4, uu = _mm_add_epi32(uu, stepU), vv = _mm_add_epi32(vv, stepV)) {
-        __m128i packed = _mm_or_si128(_mm_and_si128(uu, _mm_set1_epi32(static_cast<int>(0xFFFF0000u))), _mm_srli_epi32(vv, 16));
         alignas(16) std::int32_t index[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, strideAndOne));
+        indices4(uu, vv, rowStep, index);
         __m128i top[4], bottom[4];
         __m128i any = zero;
         for (int j = 0; j < 4; ++j) {
@@ -361,7 +369,8 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
                 bilinearRow<0>(src, out, xs, xe, walk);
             }
         } else {
-            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du, dv};
+            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du,
+                      dv};
             nearestRow(src, out, xs, xe, walk, alphaFill);
         }
     }

@@ -175,7 +175,9 @@ TEST(AffineBlitTest, MatchesAPerPixelReferenceOnRandomTransforms) {
 TEST(AffineBlitTest, VeryWideSourcesMatchTheReferenceToo) {
     std::mt19937 rng(7);
     long changed = 0;
-    for (int round = 0; round < 20 && !HasFailure(); ++round) changed += compareWithReference(rng, round, 33000, 3, 33001);
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        changed += compareWithReference(rng, round, 33000, 3, 33001);
+    }
     EXPECT_GT(changed, 500);
 }
 
