@@ -11,6 +11,8 @@
 #include "common/logging/Logger.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/utils/BrowserUtil.h"
+#include "platform/utils/LoggingBrowser.h"
 
 namespace boltreef::platform::backends::desktop {
 
@@ -52,6 +54,10 @@ DesktopBackend::DesktopBackend(DesktopOptions options)
 }
 
 DesktopBackend::~DesktopBackend() {
+    // Back to the logging default, unless something else has taken over meanwhile.
+    if (browser_ && &utils::BrowserUtil::browser() == browser_.get()) {
+        utils::BrowserUtil::setBrowser(std::make_shared<utils::LoggingBrowser>());
+    }
     ticker_.reset();
     stage_->removeChildren();
     if (texture_) SDL_DestroyTexture(texture_);
@@ -68,6 +74,10 @@ bool DesktopBackend::open() {
         return false;
     }
     sdlStarted_ = true;
+    if (!browser_) {
+        browser_ = std::make_shared<SdlBrowser>();
+        utils::BrowserUtil::setBrowser(browser_);
+    }
     SDL_DisableScreenSaver();  // a game keeps the screen awake while it runs
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/backends/desktop/FrameSchedule.h"
+#include "platform/backends/desktop/SdlBrowser.h"
 #include "platform/backends/desktop/SteadyClock.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -38,7 +39,8 @@ public:
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
-    // Opens the window; false (with the reason in error()) when there is no display.
+    // Opens the window and makes links open in the user's browser; false (with the reason
+    // in error()) when there is no display.
     bool open();
     const std::string& error() const { return error_; }
     display::Stage& stage() { return *stage_; }
@@ -67,6 +69,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::shared_ptr<display::BitmapData> frame_;
+    std::shared_ptr<SdlBrowser> browser_;  // BrowserUtil's browser while the window is open
     bool sdlStarted_ = false;
     bool quit_ = false;
     unsigned long ticks_ = 0;

@@ -1,0 +1,193 @@
+#include "platform/display/AffineBlit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+using namespace boltreef::platform::display;
+
+namespace {
+
+// Per-channel, per-pixel versions of the blitter's rules, with none of its span or stepping tricks.
+std::uint32_t channel(std::uint32_t p, int shift) { return (p >> shift) & 0xFF; }
+
+std::uint32_t referenceOver(std::uint32_t src, std::uint32_t dst) {
+    std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t c = channel(src, shift) + (channel(dst, shift) * (255 - a) + 127) / 255;
+        out |= c << shift;
+    }
+    return out;
+}
+
+std::uint32_t referenceMix(const std::uint32_t p[4], std::uint32_t wu, std::uint32_t wv) {
+    std::uint32_t w11 = (wu * wv + 128) / 256;
+    std::uint32_t w[4] = {256 - wu - wv + w11, wu - w11, wv - w11, w11};
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 0;
+        for (int i = 0; i < 4; ++i) sum += channel(p[i], shift) * w[i];
+        out |= (sum / 256) << shift;
+    }
+    return out;
+}
+
+// Every target pixel centre mapped back into the source through `inverse`, sampled directly.
+void referenceComposite(const PixelBuffer& src, PixelBuffer& dst, const Matrix& inverse, bool bilinear) {
+    std::uint32_t fill = src.opaque ? 0xFF000000u : 0u;
+    auto at = [&](long px, long py) -> std::uint32_t {
+        if (px < 0 || py < 0 || px >= src.width || py >= src.height) return 0;
+        return src.pixels[py * src.stride + px] | fill;
+    };
+    for (int y = 0; y < dst.height; ++y) {
+        for (int x = 0; x < dst.width; ++x) {
+            Point uv = inverse.transformPoint({x + 0.5, y + 0.5});
+            std::uint32_t& out = dst.pixels[y * dst.stride + x];
+            if (!bilinear) {
+                std::uint32_t p = at(std::lround(std::floor(uv.x)), std::lround(std::floor(uv.y)));
+                if ((p >> 24) != 0) out = referenceOver(p, out);
+                continue;
+            }
+            double su = uv.x - 0.5, sv = uv.y - 0.5;
+            long iu = std::lround(std::floor(su)), iv = std::lround(std::floor(sv));
+            auto wu = static_cast<std::uint32_t>(std::floor((su - iu) * 256));
+            auto wv = static_cast<std::uint32_t>(std::floor((sv - iv) * 256));
+            std::uint32_t p[4] = {at(iu, iv), at(iu + 1, iv), at(iu, iv + 1), at(iu + 1, iv + 1)};
+            if ((p[0] | p[1] | p[2] | p[3]) == 0) continue;
+            out = referenceOver(referenceMix(p, wu, wv), out);
+        }
+    }
+}
+
+struct Picture {
+    std::vector<std::uint32_t> pixels;
+    PixelBuffer buffer;
+    Picture(int width, int height, int stride, bool opaque)
+        : pixels(static_cast<std::size_t>(stride) * height), buffer{nullptr, width, height, stride, opaque} {
+        buffer.pixels = pixels.data();
+    }
+};
+
+// Premultiplied pixels in runs, as pictures have them: clear, solid, and soft edges.
+void paint(Picture& picture, std::mt19937& rng, bool solidOnly) {
+    std::uniform_int_distribution<int> kind(0, 5), byte(0, 255), run(1, 6);
+    std::uint32_t p = 0;
+    int left = 0;
+    for (auto& px : picture.pixels) {
+        if (left-- <= 0) {
+            left = run(rng);
+            int k = kind(rng);
+            std::uint32_t a = solidOnly || k >= 4 ? 255 : k <= 1 ? 0 : static_cast<std::uint32_t>(byte(rng));
+            auto c = [&] { return static_cast<std::uint32_t>(byte(rng)) * a / 255; };
+            p = a << 24 | c() << 16 | c() << 8 | c();
+        }
+        px = p;
+    }
+}
+
+// A random transform whose inverse has exact binary fractions, placed so that no pixel centre maps
+// onto a texel edge or a weight step: the blitter's fixed-point stepping is then exact too.
+// Roughly centred on the target, partly off its edges at times.
+Matrix randomInverse(std::mt19937& rng, const PixelBuffer& src, const PixelBuffer& dst) {
+    std::uniform_int_distribution<int> linear(-600, 600), shift(-20 * 256, 20 * 256);
+    Matrix m;
+    do {
+        m.a = linear(rng) / 256.0;
+        m.b = linear(rng) / 256.0;
+        m.c = linear(rng) / 256.0;
+        m.d = linear(rng) / 256.0;
+    } while (std::abs(m.a * m.d - m.b * m.c) < 0.05);
+    // The target's centre maps near the source's centre.
+    double cx = dst.width / 2.0, cy = dst.height / 2.0;
+    m.tx = std::round((src.width / 2.0 - m.a * cx - m.c * cy) * 256) / 256 + shift(rng) / 256.0 + 1 / 1024.0;
+    m.ty = std::round((src.height / 2.0 - m.b * cx - m.d * cy) * 256) / 256 + shift(rng) / 256.0 + 1 / 1024.0;
+    return m;
+}
+
+int maxChannelDifference(std::uint32_t p, std::uint32_t q) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        worst = std::max(worst, std::abs(static_cast<int>(channel(p, shift)) - static_cast<int>(channel(q, shift))));
+    }
+    return worst;
+}
+
+// One random blit onto a 71 x 53 target (stride 75), checked against the reference;
+// returns how many target pixels it changed.
+long compareWithReference(std::mt19937& rng, int round, int srcWidth, int srcHeight, int srcStride) {
+    bool bilinear = round % 2 == 1;
+    bool opaqueSource = round % 5 == 0;
+    bool solidSource = round % 7 == 3;
+    Picture src(srcWidth, srcHeight, srcStride, opaqueSource);
+    paint(src, rng, solidSource);
+    if (opaqueSource) {
+        // Storage without alpha: the top byte is garbage and must be ignored.
+        for (auto& px : src.pixels) px = (px & 0xFFFFFF) | (static_cast<std::uint32_t>(rng()) & 0xFF000000u);
+    }
+    Picture fast(71, 53, 75, round % 3 == 0), slow(71, 53, 75, round % 3 == 0);
+    paint(fast, rng, fast.buffer.opaque);
+    slow.pixels = fast.pixels;
+    slow.buffer.pixels = slow.pixels.data();
+    const std::vector<std::uint32_t> before = fast.pixels;
+
+    Matrix inverse = randomInverse(rng, src.buffer, fast.buffer);
+    AffineBlit::composite(src.buffer, fast.buffer, inverse.inverted(), bilinear);
+    referenceComposite(src.buffer, slow.buffer, inverse, bilinear);
+
+    long changed = 0;
+    for (int y = 0; y < 53; ++y) {
+        for (int x = 0; x < 71; ++x) {
+            std::uint32_t got = fast.pixels[y * 75 + x], want = slow.pixels[y * 75 + x];
+            if (want != before[y * 75 + x]) ++changed;
+            int allowed = bilinear ? 1 : 0;
+            EXPECT_LE(maxChannelDifference(got, want), allowed)
+                << "round " << round << (bilinear ? " bilinear" : " nearest") << " at " << x << "," << y << std::hex
+                << " got " << got << " want " << want;
+            if (maxChannelDifference(got, want) > allowed) return changed;
+        }
+    }
+    // The padding past each row's width is never written.
+    for (int y = 0; y < 53; ++y) {
+        for (int x = 71; x < 75; ++x) EXPECT_EQ(fast.pixels[y * 75 + x], before[y * 75 + x]);
+    }
+    return changed;
+}
+
+}  // namespace
+
+TEST(AffineBlitTest, MatchesAPerPixelReferenceOnRandomTransforms) {
+    std::mt19937 rng(20261223);
+    std::uniform_int_distribution<int> size(1, 40);
+    long changed = 0;  // target pixels the blits touched, so the comparison is not an empty one
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        changed += compareWithReference(rng, round, size(rng), size(rng), 48);
+    }
+    EXPECT_GT(changed, 50000);
+}
+
+// Sources too wide for the four-at-a-time paths' 16-bit index arithmetic take the plain one.
+TEST(AffineBlitTest, VeryWideSourcesMatchTheReferenceToo) {
+    std::mt19937 rng(7);
+    long changed = 0;
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        changed += compareWithReference(rng, round, 33000, 3, 33001);
+    }
+    EXPECT_GT(changed, 500);
+}
+
+TEST(AffineBlitTest, SingularOrNonFiniteTransformsDrawNothing) {
+    Picture src(8, 8, 8, false), dst(16, 16, 16, false);
+    std::fill(src.pixels.begin(), src.pixels.end(), 0xFFFFFFFFu);
+    for (const Matrix& m : {Matrix{0, 0, 0, 0, 3, 3}, Matrix{1, 2, 2, 4, 0, 0}, Matrix{NAN, 0, 0, 1, 0, 0}}) {
+        for (bool bilinear : {false, true}) {
+            AffineBlit::composite(src.buffer, dst.buffer, m, bilinear);
+            for (auto px : dst.pixels) ASSERT_EQ(px, 0u);
+        }
+    }
+}
