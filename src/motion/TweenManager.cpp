@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "common/errors/ContractErrors.h"
-#include "motion/SpecialProperties.h"
+#include "motion/PropertyTable.h"
 #include "motion/easing/Quad.h"
 #include "platform/Runtime.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/errors/ContractErrors.h"
-#include "motion/SpecialProperties.h"
+#include "motion/PropertyTable.h"
 #include "motion/TweenManager.h"
 
 namespace boltreef::motion {

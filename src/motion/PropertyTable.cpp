@@ -1,4 +1,4 @@
-#include "motion/SpecialProperties.h"
+#include "motion/PropertyTable.h"
 
 #include <unordered_map>
 
