@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/errors/ContractErrors.h"
 
@@ -26,18 +28,56 @@ std::size_t emptyCharAtEnd(std::string_view text) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+#ifdef __cpp_lib_to_chars
+std::string shortestText(double value, bool scientific) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                scientific ? std::chars_format::scientific : std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+#else
+// C++ libraries without floating-point to_chars (libc++ 13 of the browser build): take the fewest
+// significant digits that read back as the same double, then lay them out as to_chars does.
+std::string shortestText(double value, bool scientific) {
+    char buffer[64];
+    for (int precision = 0; precision <= 16; ++precision) {  // 17 digits always read back exactly
+        std::snprintf(buffer, sizeof(buffer), "%.*e", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    std::string text(buffer);  // "-d.ddde-XX", the same form to_chars writes for scientific
+    if (scientific) return text;
+    std::string sign;
+    if (text[0] == '-') {
+        sign = "-";
+        text.erase(0, 1);
+    }
+    auto exponentAt = text.find('e');
+    int exponent = std::atoi(text.c_str() + exponentAt + 1);
+    std::string digits;
+    for (char c : text.substr(0, exponentAt)) {
+        if (c != '.') digits += c;
+    }
+    int count = static_cast<int>(digits.size());
+    if (exponent + 1 >= count) {
+        // A whole number: to_chars writes its exact digits, not zero padding.
+        std::snprintf(buffer, sizeof(buffer), "%.0f", value);
+        return buffer;
+    }
+    if (exponent < 0) return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    return sign + digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+}
+#endif
+
 }  // namespace
 
 std::string StringUtil::numberToString(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";  // also -0
-    char buffer[64];
     double magnitude = std::fabs(value);
     // Plain digits for everyday magnitudes, exponent form only for the extremes.
-    auto format = (magnitude >= 1e21 || magnitude < 1e-6) ? std::chars_format::scientific : std::chars_format::fixed;
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, format);
-    return std::string(buffer, result.ptr);
+    return shortestText(value, magnitude >= 1e21 || magnitude < 1e-6);
 }
 
 std::string StringUtil::upperFirstChar(std::string_view text) {
