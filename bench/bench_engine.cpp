@@ -7,7 +7,7 @@
 #include "common/events/EventSender.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 #include "AllocationCounter.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/reflection/INumericProperties.h"
 #include "motion/TweenManager.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 #include "AllocationCounter.h"
 

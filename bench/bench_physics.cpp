@@ -14,7 +14,7 @@
 #include "physics/forces/RadialMassRelativeForce.h"
 #include "physics/joints/DistanceJoint.h"
 #include "physics/joints/RevoluteJoint.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 namespace {
 

@@ -2,14 +2,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace boltreef::platform {
+#include "platform/IFrameListener.h"
 
-// Receives the display's per-frame tick.
-class IFrameListener {
-public:
-    virtual ~IFrameListener() = default;
-    virtual void onFrame() = 0;
-};
+namespace boltreef::platform {
 
 // The display's frame tick, 30 per second in the game. The backend calls
 // `dispatchFrame` once per displayed frame; listeners added during a dispatch

@@ -15,23 +15,10 @@ Runtime& Runtime::instance() {
 
 bool Runtime::isInstalled() { return installed != nullptr; }
 
-RuntimeInstallation::RuntimeInstallation(Runtime& runtime) : previous_(installed) { installed = &runtime; }
-RuntimeInstallation::~RuntimeInstallation() { installed = previous_; }
-
-void ManualRuntime::stepFrame() {
-    advanceTime(1000.0 / runtime_.frameRate());
-    runtime_.frames().dispatchFrame();
-}
-
-// The clock stops at each due time on the way, so a timer's callback sees the
-// time it was due at and timers it starts are ordered after it.
-void ManualRuntime::advanceTime(double milliseconds) {
-    const double target = clock_.milliseconds() + milliseconds;
-    for (double due = runtime_.timers().nextDueTime(); due >= 0 && due <= target; due = runtime_.timers().nextDueTime()) {
-        if (due > clock_.milliseconds()) clock_.set(due);
-        runtime_.timers().fireDue(clock_.milliseconds());
-    }
-    clock_.set(target);
+Runtime* Runtime::exchangeInstalled(Runtime* runtime) {
+    Runtime* previous = installed;
+    installed = runtime;
+    return previous;
 }
 
 }  // namespace boltreef::platform

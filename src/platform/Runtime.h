@@ -37,44 +37,12 @@ public:
 
 private:
     friend class RuntimeInstallation;
+    // Makes `runtime` the installed one; returns the one it replaces.
+    static Runtime* exchangeInstalled(Runtime* runtime);
+
     Clock* clock_;
     FrameTicker frames_;
     TimerQueue timers_;
-};
-
-// Installs a runtime for as long as it lives (backends' main, test fixtures).
-class RuntimeInstallation {
-public:
-    explicit RuntimeInstallation(Runtime& runtime);
-    ~RuntimeInstallation();
-    RuntimeInstallation(const RuntimeInstallation&) = delete;
-    RuntimeInstallation& operator=(const RuntimeInstallation&) = delete;
-
-private:
-    Runtime* previous_;
-};
-
-// A complete runtime on a manual clock: tests and the headless backend step it.
-class ManualRuntime {
-public:
-    ManualRuntime() : runtime_(clock_), installation_(runtime_) {}
-
-    Runtime& runtime() { return runtime_; }
-    ManualClock& clock() { return clock_; }
-
-    // One frame: the clock moves by one frame period, due timers fire, then the
-    // frame tick is dispatched.
-    void stepFrame();
-    void stepFrames(int count) {
-        for (int i = 0; i < count; ++i) stepFrame();
-    }
-    // Moves the clock by `milliseconds` and fires the timers due by then, without frames.
-    void advanceTime(double milliseconds);
-
-private:
-    ManualClock clock_;
-    Runtime runtime_;
-    RuntimeInstallation installation_;
 };
 
 }  // namespace boltreef::platform

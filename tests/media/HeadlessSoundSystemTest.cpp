@@ -3,7 +3,7 @@
 #include "MediaTestClock.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/audio/SoundFolder.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 using namespace boltreef::platform::audio;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 namespace boltreef::media::test {
 

@@ -14,7 +14,7 @@
 #include "media/MusicPlayer.h"
 #include "media/SoundReport.h"
 #include "motion/TweenManager.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 #include "platform/audio/SoundFolder.h"
 #include "platform/backends/audio_sdl/SdlSoundSystem.h"
 

@@ -9,7 +9,7 @@
 #include "motion/Tween.h"
 #include "motion/TweenManager.h"
 #include "motion/easing/Linear.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 using namespace boltreef::motion;
 using boltreef::common::errors::ItemNotFoundError;

@@ -12,7 +12,7 @@
 #include "physics/Material.h"
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 namespace boltreef::physics::testing {
 

@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "common/errors/ContractErrors.h"
+#include "engine/core/DelayedProcessor.h"
+#include "engine/core/FrameProcessor.h"
+#include "engine/core/TimerProcessor.h"
 #include "engine/core/ProcessManager.h"
 #include "platform/FrameTicker.h"
 #include "platform/Runtime.h"

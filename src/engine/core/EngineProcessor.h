@@ -43,47 +43,4 @@ private:
     bool linked_ = false;
 };
 
-// Calls its callback on every tick.
-class FrameProcessor : public EngineProcessor {
-public:
-    using EngineProcessor::EngineProcessor;
-    void process() override { call(); }
-    std::string_view kindName() const override { return "FrameProcessor"; }
-};
-
-// Calls its callback once, on the Nth tick it runs, then disposes itself.
-class DelayedProcessor : public EngineProcessor {
-public:
-    DelayedProcessor(common::events::Callback<> callback, unsigned frames)
-        : EngineProcessor(std::move(callback)), framesLeft_(frames < 1 ? 1 : frames) {}
-    void process() override {
-        if (--framesLeft_ == 0) {
-            call();
-            markDisposed();
-        }
-    }
-    std::string_view kindName() const override { return "DelayedProcessor"; }
-
-private:
-    unsigned framesLeft_;  // ticks
-};
-
-// Calls its callback on every Nth tick it runs, starting with the Nth.
-class TimerProcessor : public EngineProcessor {
-public:
-    TimerProcessor(common::events::Callback<> callback, unsigned frames)
-        : EngineProcessor(std::move(callback)), frameCount_(frames < 1 ? 1 : frames) {}
-    void process() override {
-        if (++frameNumber_ == frameCount_) {
-            frameNumber_ = 0;
-            call();
-        }
-    }
-    std::string_view kindName() const override { return "TimerProcessor"; }
-
-private:
-    unsigned frameNumber_ = 0;  // ticks since the last fire
-    unsigned frameCount_;       // ticks between fires
-};
-
 }  // namespace boltreef::engine::core

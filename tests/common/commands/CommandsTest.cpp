@@ -8,7 +8,7 @@
 #include "common/commands/CallLaterCommand.h"
 #include "common/commands/EnterFrameProcessor.h"
 #include "common/commands/IProcessable.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 using namespace boltreef::common::commands;
 using boltreef::platform::ManualRuntime;

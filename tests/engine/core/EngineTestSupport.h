@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 namespace boltreef::engine::core::testing {
 

@@ -5,7 +5,7 @@
 #include "common/errors/ContractErrors.h"
 #include "common/reflection/INumericProperties.h"
 #include "engine/core/Engine.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 using boltreef::engine::core::Engine;
 

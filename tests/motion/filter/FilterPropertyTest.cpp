@@ -10,7 +10,7 @@
 #include "motion/easing/Linear.h"
 #include "motion/filter/FilterProperty.h"
 #include "motion/filter/FilterTween.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"

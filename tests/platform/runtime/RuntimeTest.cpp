@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 
 using namespace boltreef::platform;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/errors/ContractErrors.h"
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/utils/MoviePlayer.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Runtime.h"
+#include "platform/RuntimeInstallation.h"
 #include "platform/backends/desktop/FrameSchedule.h"
 #include "platform/backends/desktop/SdlBrowser.h"
 #include "platform/backends/desktop/SteadyClock.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Runtime.h"
+#include "platform/ManualRuntime.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageTicker.h"
