@@ -1,7 +1,7 @@
 # Front door of the project. `make play` and `make test` do all the set-up themselves.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build release debug play test bench clean
+.PHONY: deps build release debug play test bench web-test clean
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +27,13 @@ test: debug
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The platform-free core (common, engine, motion) built with Emscripten, its tests run by node.
+web-test:
+	@./scripts/install-deps web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web
 
 clean:
 	rm -rf build
