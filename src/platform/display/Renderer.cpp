@@ -109,13 +109,7 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
             return;
         }
         if (totalAlpha >= 1) return renderBody(object, device);
-        int x, y, w, h;
-        if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return;
-        cairo_save(cr_);
-        cairo_identity_matrix(cr_);
-        cairo_rectangle(cr_, x, y, w, h);
-        cairo_clip(cr_);
-        cairo_push_group(cr_);
+        if (!beginClippedGroup(object, device)) return;
         renderBody(object, device);
         cairo_pop_group_to_source(cr_);
         cairo_identity_matrix(cr_);
@@ -177,14 +171,21 @@ Matrix Renderer::maskDevice(const DisplayObject& object, const Matrix& device) c
     return Matrix::product(maskToObject, device);
 }
 
-void Renderer::renderMasked(const DisplayObject& object, const Matrix& device) {
+// Saves the state and starts a group clipped to the object's device bounds; false (nothing
+// started) when the object covers no pixel.
+bool Renderer::beginClippedGroup(const DisplayObject& object, const Matrix& device) {
     int x, y, w, h;
-    if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return;
+    if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return false;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_rectangle(cr_, x, y, w, h);
     cairo_clip(cr_);
     cairo_push_group(cr_);
+    return true;
+}
+
+void Renderer::renderMasked(const DisplayObject& object, const Matrix& device) {
+    if (!beginClippedGroup(object, device)) return;
     renderBody(object, device);
     cairo_pattern_t* content = cairo_pop_group(cr_);
     cairo_push_group(cr_);

@@ -41,6 +41,7 @@ private:
     void renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha, const ColorTransform& ct,
                            bool withFilters, bool withMask);
     void renderMasked(const DisplayObject& object, const Matrix& device);
+    bool beginClippedGroup(const DisplayObject& object, const Matrix& device);
     Matrix maskDevice(const DisplayObject& object, const Matrix& device) const;
 
     cairo_surface_t* target_;

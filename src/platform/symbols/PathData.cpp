@@ -132,6 +132,15 @@ std::vector<PathCommand> PathData::parse(std::string_view data) {
     double cx = 0, cy = 0;            // current point
     double startX = 0, startY = 0;    // start of the current subpath
     double lastCtrlX = 0, lastCtrlY = 0;
+    // Ends a curve segment: remembers its last control point (for S and T) and its end point.
+    auto curveTo = [&](Op op, double x1, double y1, double x2, double y2, double x, double y, double ctrlX,
+                       double ctrlY) {
+        out.push_back({op, x1, y1, x2, y2, x, y});
+        lastCtrlX = ctrlX;
+        lastCtrlY = ctrlY;
+        cx = x;
+        cy = y;
+    };
     char previous = 0;
     char command = 0;
     while (!in.atEnd()) {
@@ -180,11 +189,7 @@ std::vector<PathCommand> PathData::parse(std::string_view data) {
                 const double x1 = ox + in.number(), y1 = oy + in.number();
                 const double x2 = ox + in.number(), y2 = oy + in.number();
                 const double x = ox + in.number(), y = oy + in.number();
-                out.push_back({Op::CubicTo, x1, y1, x2, y2, x, y});
-                lastCtrlX = x2;
-                lastCtrlY = y2;
-                cx = x;
-                cy = y;
+                curveTo(Op::CubicTo, x1, y1, x2, y2, x, y, x2, y2);
                 break;
             }
             case 'S': {
@@ -192,32 +197,20 @@ std::vector<PathCommand> PathData::parse(std::string_view data) {
                 const double x1 = follows ? 2 * cx - lastCtrlX : cx, y1 = follows ? 2 * cy - lastCtrlY : cy;
                 const double x2 = ox + in.number(), y2 = oy + in.number();
                 const double x = ox + in.number(), y = oy + in.number();
-                out.push_back({Op::CubicTo, x1, y1, x2, y2, x, y});
-                lastCtrlX = x2;
-                lastCtrlY = y2;
-                cx = x;
-                cy = y;
+                curveTo(Op::CubicTo, x1, y1, x2, y2, x, y, x2, y2);
                 break;
             }
             case 'Q': {
                 const double x1 = ox + in.number(), y1 = oy + in.number();
                 const double x = ox + in.number(), y = oy + in.number();
-                out.push_back({Op::QuadTo, x1, y1, 0, 0, x, y});
-                lastCtrlX = x1;
-                lastCtrlY = y1;
-                cx = x;
-                cy = y;
+                curveTo(Op::QuadTo, x1, y1, 0, 0, x, y, x1, y1);
                 break;
             }
             case 'T': {
                 const bool follows = std::strchr("QqTt", previous) != nullptr;
                 const double x1 = follows ? 2 * cx - lastCtrlX : cx, y1 = follows ? 2 * cy - lastCtrlY : cy;
                 const double x = ox + in.number(), y = oy + in.number();
-                out.push_back({Op::QuadTo, x1, y1, 0, 0, x, y});
-                lastCtrlX = x1;
-                lastCtrlY = y1;
-                cx = x;
-                cy = y;
+                curveTo(Op::QuadTo, x1, y1, 0, 0, x, y, x1, y1);
                 break;
             }
             case 'A': {
