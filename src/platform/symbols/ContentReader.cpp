@@ -188,21 +188,23 @@ void ContentReader::colourAttributes(pugi::xml_node node, ColourTransform& c) co
     }
 }
 
-void ContentReader::markerName(pugi::xml_node node, Node& out) const {
+// A shape marker: a named group "sh..." whose invisible area gives it its size.
+Node ContentReader::marker(pugi::xml_node node, Primitive area) const {
+    Node out;
+    out.kind = Node::Kind::Group;
+    out.source = in_.where(node);
     out.name = in_.required(node, "name");
     in_.checkName(node, out.name, "marker name");
     if (out.name.rfind("sh", 0) != 0)
         in_.fail(node, "a shape marker's name must start with \"sh\", not \"" + out.name + "\"");
+    out.primitives.push_back(std::move(area));
+    return out;
 }
 
 Node ContentReader::polygonMarker(pugi::xml_node node, const std::vector<double>& xy) const {
-    Node out;
-    out.kind = Node::Kind::Group;
-    out.source = in_.where(node);
-    markerName(node, out);
     Primitive area = invisibleArea(Primitive::Kind::Path);
     area.path = polyline(xy, true);
-    out.primitives.push_back(area);
+    Node out = marker(node, std::move(area));
     for (std::size_t i = 0; i < xy.size(); i += 2) {
         std::string name = "p";
         name += std::to_string(i / 2 + 1);
@@ -214,10 +216,6 @@ Node ContentReader::polygonMarker(pugi::xml_node node, const std::vector<double>
 Node ContentReader::circleMarker(pugi::xml_node node) const {
     in_.checkAttributes(node, {"name", "cx", "cy", "r"});
     in_.noChildren(node);
-    Node out;
-    out.kind = Node::Kind::Group;
-    out.source = in_.where(node);
-    markerName(node, out);
     const double cx = in_.number(node, "cx", 0.0), cy = in_.number(node, "cy", 0.0);
     const double r = in_.requiredNumber(node, "r");
     if (r <= 0) in_.fail(node, "<circleMarker> needs r > 0");
@@ -225,7 +223,7 @@ Node ContentReader::circleMarker(pugi::xml_node node) const {
     area.x = cx;
     area.y = cy;
     area.w = area.h = r;
-    out.primitives.push_back(area);
+    Node out = marker(node, std::move(area));
     out.children.push_back(point("p0", cx, cy, out.source));
     out.children.push_back(point("p1", cx + r, cy, out.source));
     return out;

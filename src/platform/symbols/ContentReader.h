@@ -34,8 +34,8 @@ private:
     Node text(pugi::xml_node node) const;
     Node bounds(pugi::xml_node node) const;
     Node circleMarker(pugi::xml_node node) const;
+    Node marker(pugi::xml_node node, Primitive area) const;
     Node polygonMarker(pugi::xml_node node, const std::vector<double>& xy) const;
-    void markerName(pugi::xml_node node, Node& out) const;
 
     const ElementReader& in_;
     const PaintReader& paint_;
