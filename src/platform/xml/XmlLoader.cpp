@@ -7,7 +7,14 @@ namespace boltreef::platform::xml {
 
 namespace {
 
-std::string tagOf(pugi::xml_node element) { return "<" + std::string(element.name()) + ">"; }
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) about "literal" + std::string here.
+std::string describe(std::string_view what, pugi::xml_node element) {
+    std::string text(what);
+    text += " <";
+    text += element.name();
+    text += '>';
+    return text;
+}
 
 // Only the root element and markup that carries nothing (comments, declarations) may
 // stand at the top. pugixml would drop stray text and keep a second element silently,
@@ -23,7 +30,7 @@ std::optional<XmlFault> checkTopLevel(const pugi::xml_document& document, std::s
             const std::size_t visible = text.find_first_not_of(" \t\r\n", static_cast<std::size_t>(offset));
             if (visible != std::string_view::npos) offset = static_cast<std::ptrdiff_t>(visible);
         }
-        if (root) return XmlFault{offset, "content after the root element " + tagOf(root)};
+        if (root) return XmlFault{offset, describe("content after the root element", root)};
         if (type != pugi::node_element) return XmlFault{offset, "text before the root element"};
         root = node;
     }
@@ -43,7 +50,7 @@ std::optional<XmlFault> checkAttributesUnique(const pugi::xml_document& document
             auto twice = std::adjacent_find(names.begin(), names.end());
             if (twice != names.end())
                 return XmlFault{node.offset_debug(),
-                                "attribute \"" + std::string(*twice) + "\" is given twice on " + tagOf(node)};
+                                describe("attribute \"" + std::string(*twice) + "\" is given twice on", node)};
         }
         if (node.first_child()) {
             node = node.first_child();
