@@ -67,13 +67,14 @@ std::shared_ptr<BitmapData> ContactSheet::make(const std::shared_ptr<DisplayObje
     const int columns = std::min(total, MAX_COLUMNS);
     const int rows = (total + columns - 1) / columns;
     const double cellW = std::max(all.width + 2 * PADDING, 80.0), cellH = all.height + 2 * PADDING + LABEL_HEIGHT;
-    const double sheetW = std::max(columns * cellW, 320.0);
+    const double sheetW = std::max(columns * cellW, 480.0);  // room for the title
     auto sheet = std::make_shared<BitmapData>(static_cast<int>(std::ceil(sheetW)),
                                               static_cast<int>(std::ceil(TITLE_HEIGHT + rows * cellH)), false, 0xFFB8C4CC,
                                               scale);
 
     auto title = textLine(sheetW, TITLE_HEIGHT, 13, TextAlign::Left);
-    title->setText(name + "   " + std::to_string(total) + " frames, " + std::to_string(cost.framesReused()) +
+    title->setText(name + "   " + std::to_string(total) + (total == 1 ? " frame, " : " frames, ") +
+                   std::to_string(cost.framesReused()) +
                    " reused, " + common::utils::StringUtil::numberToString(cost.sizeMB()) + " MB at scale " +
                    common::utils::StringUtil::numberToString(prerenderer.pixelScale()));
     sheet->draw(*title, Matrix{1, 0, 0, 1, PADDING, 4});
@@ -82,6 +83,10 @@ std::shared_ptr<BitmapData> ContactSheet::make(const std::shared_ptr<DisplayObje
     cell->graphics().lineStyle(1, 0x7A8890);
     cell->graphics().beginFill(0xFFFFFF);
     cell->graphics().drawRect(0.5, 0.5, cellW - 1, cellH - 1);
+    // Level animations are seen over the water: judge them on it.
+    cell->graphics().noLineStyle();
+    cell->graphics().beginFill(WATER);
+    cell->graphics().drawRect(1, 1, cellW - 2, cellH - LABEL_HEIGHT - 1);
     auto label = textLine(cellW, LABEL_HEIGHT, 12, TextAlign::Center);
     for (int f = 1; f <= total; ++f) {
         const double cx = ((f - 1) % columns) * cellW, cy = TITLE_HEIGHT + ((f - 1) / columns) * cellH;

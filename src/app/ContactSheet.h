@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/BitmapData.h"
@@ -16,6 +17,7 @@ public:
     static constexpr double PADDING = 8;        // stage units around each frame
     static constexpr double LABEL_HEIGHT = 20;  // stage units under each frame
     static constexpr double TITLE_HEIGHT = 24;  // stage units above the cells
+    static constexpr std::uint32_t WATER = 0x8FD3E4;  // behind every frame
 
     // The frames are cached at the output's scale (the stage's), the sheet drawn at `scale`.
     static std::shared_ptr<platform::display::BitmapData> make(
