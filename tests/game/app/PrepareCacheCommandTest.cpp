@@ -4,6 +4,8 @@
 #include "engine/cache/ClipPrerenderer.h"
 #include "game/app/PrepareCacheCommand.h"
 #include "platform/ManualRuntime.h"
+#include "platform/display/AnimatedClip.h"
+#include "platform/symbols/SymbolLibrary.h"
 
 using boltreef::game::app::PrepareCacheCommand;
 using namespace boltreef::engine;
@@ -62,4 +64,16 @@ TEST_F(PrepareCacheCommandTest, EnforceBeforeExecuteStartsAtTheForcedBudget) {
     EXPECT_TRUE(command.completed());
     command.execute();  // after completion: nothing more
     EXPECT_EQ(made.size(), 37u);
+}
+
+// The job makes its clips from the symbol library: a kind without a symbol would stop it at the
+// level selection screen.
+TEST(PrepareCacheCommandKindsTest, EveryKindIsADrawnClip) {
+    const auto& library = boltreef::platform::symbols::SymbolLibrary::instance();
+    for (std::string_view kind : PrepareCacheCommand::CLIP_KINDS) {
+        SCOPED_TRACE(std::string(kind));
+        ASSERT_TRUE(library.has(std::string(kind)));
+        EXPECT_NE(std::dynamic_pointer_cast<boltreef::platform::display::AnimatedClip>(library.create(std::string(kind))),
+                  nullptr);
+    }
 }
