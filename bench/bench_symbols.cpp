@@ -85,5 +85,6 @@ static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
 #define BACKGROUND_BENCHMARK(NAME) \
     BENCHMARK_CAPTURE(BM_PrerenderBackground, NAME, #NAME)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 BACKGROUND_BENCHMARK(McBack1);
+BACKGROUND_BENCHMARK(McBack2);
 
 BENCHMARK_MAIN();
