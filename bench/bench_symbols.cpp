@@ -86,5 +86,6 @@ static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
     BENCHMARK_CAPTURE(BM_PrerenderBackground, NAME, #NAME)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 BACKGROUND_BENCHMARK(McBack1);
 BACKGROUND_BENCHMARK(McBack2);
+BACKGROUND_BENCHMARK(McBack3);
 
 BENCHMARK_MAIN();
