@@ -87,5 +87,6 @@ static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
 BACKGROUND_BENCHMARK(McBack1);
 BACKGROUND_BENCHMARK(McBack2);
 BACKGROUND_BENCHMARK(McBack3);
+BACKGROUND_BENCHMARK(McBack4);
 
 BENCHMARK_MAIN();
