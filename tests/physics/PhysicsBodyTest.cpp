@@ -62,7 +62,7 @@ TEST_F(PhysicsBodyTest, TagFilterSelectsOnlyTheFixturesOfThatMarker) {
     EXPECT_EQ(springs, 1);
     // Text tags compare by value, object tags by identity: a same-named stand-in is another tag.
     EXPECT_EQ(ShapeTag("sh_x"), ShapeTag(std::string("sh_x")));
-    const TestTag impostor{"spring"};
+    const NamedTag impostor{"spring"};
     EXPECT_FALSE(ShapeTag(impostor) == ShapeTag(SPRING));
     EXPECT_FALSE(ShapeTag("Tag(spring)") == ShapeTag(SPRING));
 }
