@@ -1,5 +1,9 @@
 #include "game/location/ActorEntity.h"
 
+#include <cmath>
+
+#include "engine/rendering/BitmapClipRenderer.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "physics/BodyType.h"
 #include "physics/PhysicsBody.h"
 
@@ -19,6 +23,26 @@ void ActorEntity::setBody(std::shared_ptr<physics::PhysicsBody> body) {
     if (rotation_) body_->setRotation(rotation_);
     addComponent(body_);
     applyDynamic();
+}
+
+void ActorEntity::setRenderer(std::shared_ptr<engine::rendering::SpriteRenderer> renderer) {
+    std::shared_ptr<engine::rendering::SpriteRenderer> old = std::move(renderer_);
+    renderer_.reset();
+    if (old && renderer && old->layer()) {
+        const int index = old->childIndex();
+        std::shared_ptr<engine::scene::VectorLayer> layer = old->layer();
+        renderer->setLayer(nullptr);
+        renderer->setChildIndex(index);
+        renderer->setLayer(std::move(layer));
+    }
+    dropChild(old);
+    renderer_ = std::move(renderer);
+    if (!renderer_) return;
+    if (position_) renderer_->setPosition(position_);
+    if (rotation_) renderer_->setRotation(rotation_);
+    addComponent(renderer_);
+    applyDynamic();
+    applyFlipped();
 }
 
 void ActorEntity::setState(std::shared_ptr<engine::core::Component> state) {
@@ -42,9 +66,17 @@ void ActorEntity::setFlipped(bool flipped) {
 }
 
 void ActorEntity::applyDynamic() {
+    if (renderer_) {
+        renderer_->setRenderOnFrame(dynamic_);
+        if (auto* clip = dynamic_cast<engine::rendering::BitmapClipRenderer*>(renderer_.get())) clip->setSmoothing(true);
+    }
     if (body_) body_->setType(dynamic_ ? physics::BodyType::DYNAMIC : physics::BodyType::STATIC);
 }
 
-void ActorEntity::applyFlipped() {}
+void ActorEntity::applyFlipped() {
+    if (!renderer_) return;
+    const auto& picture = renderer_->content();
+    picture->setScaleX(flipped_ ? -1 : std::abs(picture->scaleX()));
+}
 
 }  // namespace boltreef::game::location

@@ -12,6 +12,9 @@
 namespace boltreef::physics {
 class PhysicsBody;
 }
+namespace boltreef::engine::rendering {
+class SpriteRenderer;
+}
 
 namespace boltreef::game::location {
 
@@ -34,6 +37,12 @@ public:
     // Removes (and so disposes) the present body; the new one shares the actor's position and
     // rotation, joins as a child and takes the dynamic setting.
     void setBody(std::shared_ptr<physics::PhysicsBody> body);
+
+    const std::shared_ptr<engine::rendering::SpriteRenderer>& renderer() const { return renderer_; }
+    // The new renderer takes the old one's place in its layer (same layer, same index), then the old
+    // one is removed; it shares the actor's position and rotation and takes the dynamic and
+    // flipped settings. None removes the renderer.
+    void setRenderer(std::shared_ptr<engine::rendering::SpriteRenderer> renderer);
 
     const std::shared_ptr<engine::core::Component>& state() const { return state_; }
     // Disposes the present state; the new one starts at once when the actor is in a running tree.
@@ -58,6 +67,7 @@ private:
     std::shared_ptr<Position> position_;
     std::shared_ptr<Rotation> rotation_;
     std::shared_ptr<physics::PhysicsBody> body_;
+    std::shared_ptr<engine::rendering::SpriteRenderer> renderer_;
     std::shared_ptr<engine::core::Component> state_;
     bool dynamic_ = false;
     bool flipped_ = false;

@@ -1,6 +1,11 @@
 #include "game/location/GameLocation.h"
 
 #include "common/errors/ContractErrors.h"
+#include "engine/cache/BitmapCache.h"
+#include "engine/rendering/BitmapClipRenderer.h"
+#include "engine/scene/VectorLayer.h"
+#include "engine/scene/VectorScene.h"
+#include "physics/DebugDraw.h"
 #include "game/data/LevelModel.h"
 #include "game/location/LocationBuilder.h"
 #include "game/location/elements/tips/TipsController.h"
@@ -56,11 +61,20 @@ GameLocation::GameLocation()
       actionRecorder(std::make_shared<walkthrough::ActionRecorder>()),
       actionPlayer(std::make_shared<walkthrough::ActionPlayer>()),
       world(std::make_shared<physics::PhysicsWorld>(false)),
+      scene(std::make_shared<engine::scene::VectorScene>(content)),
+      backLayer(std::make_shared<engine::scene::VectorLayer>()),
+      middleLayer(std::make_shared<engine::scene::VectorLayer>()),
+      foreLayer(std::make_shared<engine::scene::VectorLayer>()),
       tips(std::make_shared<elements::tips::TipsController>()) {
+    // This order is the order of initialization, and so of ticking.
     engine->addComponent(actionRecorder);
     engine->addComponent(actionPlayer);
     engine->addComponent(world);
+    engine->addComponent(scene);
     engine->addComponent(tips);
+    scene->addComponent(backLayer);
+    scene->addComponent(middleLayer);
+    scene->addComponent(foreLayer);
 }
 
 GameLocation::~GameLocation() {
@@ -85,6 +99,24 @@ void GameLocation::pause() {
 void GameLocation::resume() {
     engine->resume();
     content->setMouseChildren(true);
+}
+
+void GameLocation::setDebugDrawEnabled(bool enabled) {
+    if (enabled == debugDrawEnabled_) return;
+    debugDrawEnabled_ = enabled;
+    for (const auto& layer : {backLayer, middleLayer, foreLayer}) layer->content()->setAlpha(enabled ? 0.2 : 1);
+    if (enabled) {
+        scene->addComponent(std::make_shared<physics::DebugDraw>(world, content));
+    } else {
+        scene->removeComponentByType<physics::DebugDraw>();
+    }
+}
+
+std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::createAnimation(
+    const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer) const {
+    auto renderer = std::make_shared<engine::rendering::BitmapClipRenderer>(engine::cache::BitmapCache::framesOf(graphic));
+    renderer->setLayer(layer ? std::move(layer) : middleLayer);
+    return renderer;
 }
 
 bool GameLocation::paused() const { return engine->paused(); }

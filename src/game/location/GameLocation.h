@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/events/EventSender.h"
 #include "engine/core/Engine.h"
 
 namespace boltreef::game::data {
@@ -23,6 +24,13 @@ class RecordableAction;
 }  // namespace boltreef::game::location::walkthrough
 namespace boltreef::game::location::elements::tips {
 class TipsController;
+}
+namespace boltreef::engine::scene {
+class VectorLayer;
+class VectorScene;
+}  // namespace boltreef::engine::scene
+namespace boltreef::engine::rendering {
+class BitmapClipRenderer;
 }
 
 namespace boltreef::game::location {
@@ -64,7 +72,21 @@ public:
     std::shared_ptr<walkthrough::ActionRecorder> actionRecorder;
     std::shared_ptr<walkthrough::ActionPlayer> actionPlayer;
     std::shared_ptr<physics::PhysicsWorld> world;
+    // Draws into `content`: the back, middle and fore layers, back to front.
+    std::shared_ptr<engine::scene::VectorScene> scene;
+    std::shared_ptr<engine::scene::VectorLayer> backLayer;
+    std::shared_ptr<engine::scene::VectorLayer> middleLayer;
+    std::shared_ptr<engine::scene::VectorLayer> foreLayer;
     std::shared_ptr<elements::tips::TipsController> tips;
+
+    // The physics shapes drawn over the faded layers.
+    bool debugDrawEnabled() const { return debugDrawEnabled_; }
+    void setDebugDrawEnabled(bool enabled);
+
+    // A clip renderer over the cached frames of `graphic`, on `layer` (the middle one by default);
+    // not added to anything.
+    std::shared_ptr<engine::rendering::BitmapClipRenderer> createAnimation(
+        const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer = nullptr) const;
 
     // Starts the engine and forces three ticks: the first takes the tree's processors in, the next
     // two run them, so the first shown frame is tick 4.
@@ -74,12 +96,21 @@ public:
     void resume();
     bool paused() const;
 
+    using OutcomeEvent = common::events::EventSender<GameLocation>;
+    // Sent by the level-complete command once the result is saved, and by the level-fail command
+    // once the level is paused: the screens show their result dialogs from here.
+    OutcomeEvent& completeEvent() { return completeEvent_; }
+    OutcomeEvent& failEvent() { return failEvent_; }
+
     // Every player action on a level element goes through here: run at the start of the next tick.
     void recordAction(std::shared_ptr<walkthrough::RecordableAction> action);
     // Replays `walkthrough` (a level's <walkthrough> or the recorder's <actions>) without tips.
     void playWalkthrough(pugi::xml_node walkthrough);
 
 private:
+    bool debugDrawEnabled_ = false;
+    OutcomeEvent completeEvent_{*this};
+    OutcomeEvent failEvent_{*this};
     // Stops the engine if it runs; safe on a level that never started.
     void stopEngine();
 };

@@ -95,6 +95,7 @@ void LocationBuilder::buildInto(GameLocation& location) {
     world.setWorldScale(WORLD_SCALE);
     world.setGravity(common::geometry::Vector2(0, GRAVITY));
     world.setTimeStep(TIME_STEP);
+    location.setDebugDrawEnabled(appData().debugDrawEnabled());
     location.bodyFactory = std::make_unique<physics::TemplateBodyFactory>(location.world);
 
     initializeProcessors(location);

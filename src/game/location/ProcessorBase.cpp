@@ -4,7 +4,10 @@
 #include "engine/components/Position.h"
 #include "engine/components/Rotation.h"
 #include "engine/core/Engine.h"
+#include "engine/rendering/BitmapSpriteRenderer.h"
+#include "engine/scene/VectorLayer.h"
 #include "game/location/ActorEntity.h"
+#include "game/location/components/OutOfBoundsRemover.h"
 #include "game/location/GameLocation.h"
 #include "game/location/LocationTemplates.h"
 #include "physics/BodyType.h"
@@ -86,6 +89,18 @@ std::shared_ptr<physics::PhysicsBody> ProcessorBase::createBody(const DisplayCon
     body->setName(std::string(item.attribute("id").value()) + "-body");
     return body;
 }
+
+std::shared_ptr<engine::rendering::BitmapSpriteRenderer> ProcessorBase::createRenderer(
+    DisplayContainer& graphic, std::shared_ptr<engine::scene::VectorLayer> layer) {
+    for (int i = graphic.numChildren() - 1; i >= 0; --i) {
+        if (graphic.getChildAt(i)->name().starts_with(SHAPE_PREFIX)) graphic.removeChildAt(i);
+    }
+    auto renderer = engine::rendering::BitmapSpriteRenderer::captureSprite(graphic);
+    renderer->setLayer(layer ? std::move(layer) : location().middleLayer);
+    return renderer;
+}
+
+void ProcessorBase::autoRemove(ActorEntity& entity) { entity.addComponent(std::make_shared<components::OutOfBoundsRemover>()); }
 
 std::shared_ptr<ProcessorBase::Position> ProcessorBase::createPosition(pugi::xml_node item) const {
     const auto& model = *location().levelModel;

@@ -26,6 +26,12 @@ namespace boltreef::game::data {
 struct GameplayConfig;
 struct Materials;
 }  // namespace boltreef::game::data
+namespace boltreef::engine::rendering {
+class BitmapSpriteRenderer;
+}
+namespace boltreef::engine::scene {
+class VectorLayer;
+}
 
 namespace boltreef::game::location {
 
@@ -80,6 +86,12 @@ protected:
     // A body of the template, named after the item's id and "-body"; without a material all sensor.
     std::shared_ptr<physics::PhysicsBody> createBody(const DisplayContainer& graphic, const physics::Material* material,
                                                      pugi::xml_node item);
+    // Takes the template's body outlines ("sh" children) away and captures the rest into a bitmap
+    // renderer on `layer` (the middle one by default).
+    std::shared_ptr<engine::rendering::BitmapSpriteRenderer> createRenderer(
+        DisplayContainer& graphic, std::shared_ptr<engine::scene::VectorLayer> layer = nullptr);
+    // The actor is removed once it has left the play area.
+    void autoRemove(ActorEntity& entity);
     std::shared_ptr<Position> createPosition(pugi::xml_node item) const;
     std::shared_ptr<Rotation> createRotation(pugi::xml_node item) const;
 
