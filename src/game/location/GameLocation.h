@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -31,7 +33,8 @@ class VectorScene;
 }  // namespace boltreef::engine::scene
 namespace boltreef::engine::rendering {
 class BitmapClipRenderer;
-}
+class DisplayObjectRenderer;
+}  // namespace boltreef::engine::rendering
 
 namespace boltreef::game::location {
 
@@ -62,6 +65,9 @@ public:
     bool failed = false;
     bool walkthroughMode = false;
     bool finished() const { return completed || failed; }
+    // The tick in which the nut reached a bolt (0 while it has not): the level is won from then on,
+    // before the screwing animation and the result.
+    std::uint32_t nutCaughtTick = 0;
 
     std::unique_ptr<physics::TemplateBodyFactory> bodyFactory;
     std::shared_ptr<data::LevelModel> levelModel;
@@ -78,6 +84,9 @@ public:
     std::shared_ptr<engine::scene::VectorLayer> middleLayer;
     std::shared_ptr<engine::scene::VectorLayer> foreLayer;
     std::shared_ptr<elements::tips::TipsController> tips;
+    // Pictures placed once that take no part in ticks (the background's still parts): kept here,
+    // outside the tree, for as long as the level shows them.
+    std::vector<std::shared_ptr<engine::rendering::DisplayObjectRenderer>> stillPictures;
 
     // The physics shapes drawn over the faded layers.
     bool debugDrawEnabled() const { return debugDrawEnabled_; }

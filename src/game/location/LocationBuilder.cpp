@@ -8,6 +8,19 @@
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
 #include "game/location/elements/ProcessorStandIn.h"
+#include "game/location/elements/background/BackgroundProcessor.h"
+#include "game/location/elements/bolt/BoltProcessor.h"
+#include "game/location/elements/bomb/BombProcessor.h"
+#include "game/location/elements/disobject/DisObjectProcessor.h"
+#include "game/location/elements/joints/DefJointProcessor.h"
+#include "game/location/elements/joints/DistJointProcessor.h"
+#include "game/location/elements/player/PlayerProcessor.h"
+#include "game/location/elements/scenery/DecorationProcessor.h"
+#include "game/location/elements/scenery/DynamicObjectProcessor.h"
+#include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/spring/SpringProcessor.h"
+#include "game/location/elements/waypoints/BonusProcessor.h"
+#include "game/location/elements/waypoints/WayPointProcessor.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/TemplateBodyFactory.h"
 #include "platform/display/DisplayContainer.h"
@@ -37,38 +50,46 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     auto standIn = [&add](std::string key, const char* processor, int order) {
         add(std::move(key), std::make_unique<elements::ProcessorStandIn>(processor, order));
     };
-    standIn("back", "BackgroundProcessor", SortOrders::NONE);
-    standIn("McPlayer", "PlayerProcessor", SortOrders::DYNAMIC);
-    standIn("McBolt", "BoltProcessor", SortOrders::DYNAMIC);
-    standIn("McBomb", "BombProcessor", SortOrders::DYNAMIC);
-    standIn("McDefJoint", "DefJointProcessor", SortOrders::DYNAMIC);
-    standIn("McSpring", "SpringProcessor", SortOrders::DYNAMIC);
-    standIn("McDistJoint", "DistJointProcessor", SortOrders::FRONT);
+    using namespace elements;
+    auto disObject = [&add](const std::string& kind) {
+        auto processor = std::make_unique<disobject::DisObjectProcessor>(kind, kind + "Anim", kind + "Hiding");
+        disobject::DisObjectProcessor& made = *processor;
+        add(kind, std::move(processor));
+        return &made;
+    };
+    add("back", std::make_unique<background::BackgroundProcessor>());
+    add("McPlayer", std::make_unique<player::PlayerProcessor>());
+    add("McBolt", std::make_unique<bolt::BoltProcessor>());
+    add("McBomb", std::make_unique<bomb::BombProcessor>());
+    add("McDefJoint", std::make_unique<joints::DefJointProcessor>());
+    add("McSpring", std::make_unique<spring::SpringProcessor>());
+    add("McDistJoint", std::make_unique<joints::DistJointProcessor>());
     standIn("McMill", "MillProcessor", SortOrders::DYNAMIC);
     standIn("McSpiderOff", "SpiderProcessor", SortOrders::DYNAMIC);
     standIn("McSpiderOn", "SpiderProcessor", SortOrders::DYNAMIC);
-    standIn("McWayPoint", "WayPointProcessor", SortOrders::DYNAMIC);
-    standIn("McBonus", "BonusProcessor", SortOrders::DYNAMIC);
+    add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
+    add("McBonus", std::make_unique<waypoints::BonusProcessor>());
     standIn("McShark", "SharkProcessor", SortOrders::FRONT);
     standIn("McAirFlow", "AirFlowProcessor", SortOrders::NONE);
     standIn("McCannon", "CannonProcessor", SortOrders::FRONT);
     standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
-    for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2", "McDisCircle2"}) {
-        standIn(kind, "DisObjectProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
+    disObject("McDisCircle2")->setDynamic();
+    auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
+    for (const char* kind : {"McBox1", "McBox2", "McBox3", "McMatch"}) loose(kind);
+    for (const char* kind : {"McBlock1", "McStone1", "McStone2", "McStone3"}) {
+        add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
     }
-    for (const char* kind : {"McBox1", "McBox2", "McBox3", "McMatch"}) standIn(kind, "DynamicObjectProcessor", SortOrders::DYNAMIC);
-    for (const char* kind : {"McBlock1", "McStone1", "McStone2", "McStone3", "McShell"}) {
-        standIn(kind, "StaticObjectProcessor", SortOrders::STATIC);
-    }
+    add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));
     for (const char* kind : {"McBobber1", "McBobber2"}) standIn(kind, "BobberProcessor", SortOrders::DYNAMIC);
     standIn("McBubbleWithObject", "BubbleWithObjectProcessor", SortOrders::FRONT);
     standIn("McTube", "TubeProcessor", SortOrders::FRONT);
     standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
     standIn("McCrabLeft", "CrabProcessor", SortOrders::DYNAMIC);
-    for (const char* kind : {"McBall1", "McBall2", "McBall3"}) standIn(kind, "DynamicObjectProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McBall1", "McBall2", "McBall3"}) loose(kind);
     for (const char* kind : {"McGrass1", "McGrass1b", "McGrass2", "McGrass2b", "McGrass3", "McGrass3b", "McGrass3bb", "McGrass4",
                              "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {
-        standIn(kind, "DecorationProcessor", SortOrders::NONE);
+        add(kind, std::make_unique<scenery::DecorationProcessor>(kind));
     }
     standIn("McStaticTip", "StaticTipProcessor", SortOrders::NONE);
     standIn("McArrow", "StaticTipProcessor", SortOrders::NONE);

@@ -92,8 +92,9 @@ std::shared_ptr<physics::PhysicsBody> ProcessorBase::createBody(const DisplayCon
 
 std::shared_ptr<engine::rendering::BitmapSpriteRenderer> ProcessorBase::createRenderer(
     DisplayContainer& graphic, std::shared_ptr<engine::scene::VectorLayer> layer) {
+    // Only the body outlines go: a drawn part may well be called "shaft" or "shine".
     for (int i = graphic.numChildren() - 1; i >= 0; --i) {
-        if (graphic.getChildAt(i)->name().starts_with(SHAPE_PREFIX)) graphic.removeChildAt(i);
+        if (physics::TemplateBodyFactory::isShapeMarker(*graphic.getChildAt(i))) graphic.removeChildAt(i);
     }
     auto renderer = engine::rendering::BitmapSpriteRenderer::captureSprite(graphic);
     renderer->setLayer(layer ? std::move(layer) : location().middleLayer);

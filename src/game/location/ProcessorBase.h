@@ -86,7 +86,7 @@ protected:
     // A body of the template, named after the item's id and "-body"; without a material all sensor.
     std::shared_ptr<physics::PhysicsBody> createBody(const DisplayContainer& graphic, const physics::Material* material,
                                                      pugi::xml_node item);
-    // Takes the template's body outlines ("sh" children) away and captures the rest into a bitmap
+    // Takes the template's body outlines (shape markers: "sh..." containers) away and captures the rest into a bitmap
     // renderer on `layer` (the middle one by default).
     std::shared_ptr<engine::rendering::BitmapSpriteRenderer> createRenderer(
         DisplayContainer& graphic, std::shared_ptr<engine::scene::VectorLayer> layer = nullptr);

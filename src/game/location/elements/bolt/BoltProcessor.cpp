@@ -3,6 +3,7 @@
 #include "engine/rendering/BitmapSpriteRenderer.h"
 #include "game/data/Materials.h"
 #include "game/location/ActorEntity.h"
+#include "game/location/GameLocation.h"
 #include "game/location/Tag.h"
 #include "game/location/elements/bolt/NutOnBoltState.h"
 #include "physics/ContactListener.h"
@@ -32,6 +33,8 @@ void BoltProcessor::onPlayerInBasket(physics::ContactListener& contact) {
     auto* bolt = dynamic_cast<ActorEntity*>(contact.bodyB()->parent());
     if (nut == nullptr || bolt == nullptr || nut->isDisposed() || nut->parent() == nullptr) return;
     nut->removeSelf();
+    GameLocation& level = GameLocation::current();
+    level.nutCaughtTick = level.engine->currentTick();
     bolt->setState(std::make_shared<NutOnBoltState>());
 }
 
