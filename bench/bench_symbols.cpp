@@ -86,5 +86,9 @@ static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
     BENCHMARK_CAPTURE(BM_PrerenderBackground, NAME, #NAME)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 BACKGROUND_BENCHMARK(McBack1);
 BACKGROUND_BENCHMARK(McBack2);
+BACKGROUND_BENCHMARK(McBack3);
+BACKGROUND_BENCHMARK(McBack4);
+BACKGROUND_BENCHMARK(McBack5);
+BACKGROUND_BENCHMARK(McBack6);
 
 BENCHMARK_MAIN();

@@ -63,7 +63,7 @@ TEST(SymbolArt, EverySymbolLoadsAndDrawsSomething) {
     }
 }
 
-const char* const SEA_FLOORS[] = {"McBack1", "McBack2"};
+const char* const SEA_FLOORS[] = {"McBack1", "McBack2", "McBack3", "McBack4", "McBack5", "McBack6"};
 
 bool isAnimated(const DisplayObject& object) {
     auto* clip = dynamic_cast<const display::AnimatedClip*>(&object);
