@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ManualClock.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/VectorShape.h"
 
@@ -39,6 +40,30 @@ inline std::shared_ptr<platform::display::AnimatedClip> holder(int frames, std::
     const int id = clip->addInstance(std::move(inner));
     for (int f = from; f <= frames; ++f) clip->place(f, id);
     clip->refreshFrame();
+    return clip;
+}
+
+// A 4-unit dot that costs `costMs` of the program clock each time it is drawn, so that
+// time-sliced rendering can be watched on a manual clock.
+class CostlyDot : public platform::display::DisplayObject {
+public:
+    CostlyDot(platform::ManualClock& clock, double costMs) : clock_(clock), cost_(costMs) {}
+    std::optional<platform::display::Rectangle> contentBounds() const override {
+        return platform::display::Rectangle{0, 0, 4, 4};
+    }
+    void renderContent(platform::display::Renderer&, const platform::display::Matrix&) const override {
+        clock_.advance(cost_);
+    }
+
+private:
+    platform::ManualClock& clock_;
+    double cost_;
+};
+
+// A counter clip of `frames` frames each of which costs `costMs` to draw.
+inline std::shared_ptr<platform::display::AnimatedClip> costlyClip(int frames, platform::ManualClock& clock, double costMs) {
+    auto clip = counterClip(frames);
+    clip->addChild(std::make_shared<CostlyDot>(clock, costMs));
     return clip;
 }
 

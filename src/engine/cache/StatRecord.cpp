@@ -13,9 +13,11 @@ void StatRecord::add(const StatRecord& other) {
     framesReused_ += other.framesReused_;
 }
 
-void StatRecord::addRenderedFrame(const BitmapFrame& frame) {
+void StatRecord::addRenderedFrame(const BitmapFrame& frame) { addRenderedFrame(frame.dataSize()); }
+
+void StatRecord::addRenderedFrame(std::size_t dataSize) {
     ++framesRendered_;
-    totalBytes_ += static_cast<std::uint32_t>(frame.dataSize());
+    totalBytes_ += static_cast<std::uint32_t>(dataSize);
 }
 
 double StatRecord::sizeMB() const { return std::round(totalBytes_ / 1000.0) / 1000.0; }

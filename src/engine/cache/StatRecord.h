@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     void add(const StatRecord& other);
     void addReusedFrame() { ++framesReused_; }
     void addRenderedFrame(const BitmapFrame& frame);
+    // A rendered frame of `dataSize` bytes.
+    void addRenderedFrame(std::size_t dataSize);
 
     // Decimal megabytes to three places.
     double sizeMB() const;

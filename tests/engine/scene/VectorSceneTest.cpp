@@ -5,16 +5,16 @@
 #include "engine/rendering/DisplayObjectRenderer.h"
 #include "engine/scene/VectorLayer.h"
 #include "engine/scene/VectorScene.h"
-#include "platform/display/VectorShape.h"
+#include "platform/display/DisplayContainer.h"
 
 using namespace boltreef::engine;
 using boltreef::platform::display::DisplayObject;
-using boltreef::platform::display::VectorShape;
+using boltreef::platform::display::DisplayContainer;
 
 namespace {
 
 std::shared_ptr<rendering::DisplayObjectRenderer> renderer(const char* name) {
-    auto picture = std::make_shared<VectorShape>();
+    auto picture = std::make_shared<DisplayContainer>();  // draws nothing: no rasteriser needed
     picture->setName(name);
     return std::make_shared<rendering::DisplayObjectRenderer>(picture);
 }
