@@ -21,7 +21,8 @@ function(boltreef_library target)
 endfunction()
 
 # boltreef_test(<target> [DIRS <subfolders>...] [EXCLUDE <regex>...] DEPS <targets>...)
-# One GoogleTest executable made of every .cpp below the calling folder, or only below the given subfolders.
+# One GoogleTest executable made of every .cpp below the calling folder (or only below the given
+# subfolders), less those matching an EXCLUDE pattern.
 function(boltreef_test target)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   if(ARG_DIRS)
