@@ -54,7 +54,7 @@ TEST_F(LocationBuilderTest, TheLongestKeyAnItemsIdBeginsWithFindsItsProcessor) {
     EXPECT_EQ(processorOf("McStaticTip12"), "McStaticTip");
     EXPECT_EQ(processorOf("McBasket"), "none");
     EXPECT_EQ(processorOf(nullptr), "none");
-    EXPECT_EQ(builder.registry().size(), 57u);
+    EXPECT_EQ(builder.registry().size(), 59u);
 }
 
 TEST_F(LocationBuilderTest, StaticSceneryIsBuiltFirstAndUnsortedItemsKeepTheirPlaces) {
