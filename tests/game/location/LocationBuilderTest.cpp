@@ -22,9 +22,6 @@ namespace {
 
 class LocationBuilderTest : public tests::LocationFixture {
 protected:
-    std::shared_ptr<ActorEntity> actor(const std::string& name) {
-        return std::dynamic_pointer_cast<ActorEntity>(GameLocation::current().engine->getComponentByName(name));
-    }
     // Names of the level's actors in the order they were built.
     std::vector<std::string> actorNames() {
         std::vector<std::string> names;
