@@ -53,6 +53,9 @@ protected:
     virtual void onDispose() {}
 
     void addFrameListener(const Callback& callback);
+    // Makes the frame listener's processor now without registering it, so that registering it
+    // later (and again after each removal) allocates nothing.
+    void prepareFrameListener(const Callback& callback);
     void addDelayedCall(double milliseconds, const Callback& callback);
     void addTimer(double milliseconds, const Callback& callback);
     // ItemNotFoundError when the callback was never registered.

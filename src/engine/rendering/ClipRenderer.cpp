@@ -22,14 +22,20 @@ void ClipRenderer::playTo(int frame) {
 void ClipRenderer::startPlaying(Mode mode) {
     mode_ = mode;
     if (playing_) return;  // already ticking: only the handler changes
-    addFrameListener(bind(&ClipRenderer::playStep));
+    addFrameListener(playStepListener());
     playing_ = true;
 }
 
 void ClipRenderer::stop() {
     if (!playing_) return;
     playing_ = false;
-    removeProcessor(bind(&ClipRenderer::playStep));
+    removeProcessor(playStepListener());
+}
+
+const ClipRenderer::Callback& ClipRenderer::playStepListener() {
+    // A disposal silences the one made before it: the next lifetime makes its own.
+    if (!playStepListener_ || playStepListener_.expired()) playStepListener_ = bind(&ClipRenderer::playStep);
+    return playStepListener_;
 }
 
 void ClipRenderer::playStep() {
@@ -101,6 +107,7 @@ void ClipRenderer::showFrame(int) { throw common::errors::NotImplementedError();
 
 void ClipRenderer::onInitialize() {
     SpriteRenderer::onInitialize();
+    prepareFrameListener(playStepListener());
     // Initialized again after a disposal, which silenced the listener of the earlier life.
     if (removesOnComplete_) listenToRemoveSelf();
 }
