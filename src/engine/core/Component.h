@@ -71,6 +71,14 @@ protected:
         return common::events::Callback<Args...>::bind(static_cast<T*>(this), method).guardedBy(lifetime());
     }
 
+    // bind(method), kept in `slot` for the present lifetime: a listener registered and removed again
+    // and again copies nothing new.
+    template <class T>
+    const Callback& bindOnce(Callback& slot, void (T::*method)()) {
+        if (!slot || slot.expired()) slot = bind(method);
+        return slot;
+    }
+
     // A lambda as a guarded callback: `guard<ContactListener&>([this](ContactListener& c) { ... })`.
     template <class... Args, class F>
     common::events::Callback<Args...> guard(F&& function) {

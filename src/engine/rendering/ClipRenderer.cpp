@@ -8,7 +8,10 @@
 namespace boltreef::engine::rendering {
 
 ClipRenderer::ClipRenderer(std::shared_ptr<platform::display::DisplayContainer> sprite)
-    : SpriteRenderer(std::move(sprite)) {}
+    : SpriteRenderer(std::move(sprite)) {
+    // Made with the renderer: a clip made ahead of its moment starts playing without allocating.
+    prepareFrameListener(playStepListener());
+}
 
 int ClipRenderer::lastFrame() const { return std::max(1, totalFrames()); }
 
@@ -32,11 +35,7 @@ void ClipRenderer::stop() {
     removeProcessor(playStepListener());
 }
 
-const ClipRenderer::Callback& ClipRenderer::playStepListener() {
-    // A disposal silences the one made before it: the next lifetime makes its own.
-    if (!playStepListener_ || playStepListener_.expired()) playStepListener_ = bind(&ClipRenderer::playStep);
-    return playStepListener_;
-}
+const ClipRenderer::Callback& ClipRenderer::playStepListener() { return bindOnce(playStepListener_, &ClipRenderer::playStep); }
 
 void ClipRenderer::playStep() {
     if (mode_ == Mode::Loop) {
@@ -107,7 +106,7 @@ void ClipRenderer::showFrame(int) { throw common::errors::NotImplementedError();
 
 void ClipRenderer::onInitialize() {
     SpriteRenderer::onInitialize();
-    prepareFrameListener(playStepListener());
+    prepareFrameListener(playStepListener());  // a new lifetime after a disposal needs its own
     // Initialized again after a disposal, which silenced the listener of the earlier life.
     if (removesOnComplete_) listenToRemoveSelf();
 }
