@@ -28,7 +28,8 @@ const char* LevelOptions::helpText() {
            "  --record FILE                When the run ends, write the actions taken (an <actions> element).\n"
            "  --ticks T                    Headless: stop after tick T if the level is still running (default 1800).\n"
            "  --trace NAME[,NAME...]       Headless: print 'trace tick=K name=NAME x=X y=Y r=R' for each named\n"
-           "                               element of the level (McPlayer1, McBox35, ...) after every tick.\n"
+           "                               element of the level after every tick (level 1: McPlayer2 is the nut,\n"
+           "                               McDisRect11 the block to tap).\n"
            "  --at-tick K                  Headless: take the --screenshot after tick K (default: when the run ends).\n"
            "  --solve                      Headless: search tap ticks on the level's tappable elements for a\n"
            "                               walkthrough that wins with 3 way points, and print it.\n";
