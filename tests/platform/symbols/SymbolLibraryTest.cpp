@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, ShippedTemplates,
-    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false}),
+    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false},
+                      TemplateSpec{"McBobber1", 40, 64, {{"sh_dynamic", 2}}, true},
+                      TemplateSpec{"McBobber2", 96, 30, {{"sh_static", 8}}, true}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
