@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Creatures, ElementClips,
+    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
 std::shared_ptr<BitmapData> drawFrame(const std::string& name, int frame, const display::Rectangle& area) {
     auto object = SymbolLibrary::instance().create(name);
@@ -344,6 +349,38 @@ TEST(SymbolArt, PartsTheGameLooksUpByName) {
     double solidTop = 1e9;
     for (const auto& point : solid->children()) solidTop = std::min(solidTop, point->y());
     EXPECT_GT(solidTop, -25 - 200 * 0.05 + 28);
+
+    // A crab slides on its track from its centre of mass: the track's ends lie on either side of
+    // it, on the line through it, so a crab walks half the track first and then all of it.
+    for (const char* name : {"McCrabLeft", "McCrabRight"}) {
+        SCOPED_TRACE(name);
+        auto crab = std::dynamic_pointer_cast<display::DisplayContainer>(library.create(name));
+        ASSERT_NE(crab, nullptr);
+        auto track = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("joint"));
+        auto outline = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("sh"));
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(outline, nullptr);
+        auto left = track->getChildByName("p1"), right = track->getChildByName("p2");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        // Centre of mass of the outline polygon.
+        double area = 0, cx = 0, cy = 0;
+        const int n = outline->numChildren();
+        for (int i = 0; i < n; ++i) {
+            auto a = outline->getChildAt(i), b = outline->getChildAt((i + 1) % n);
+            const double cross = a->x() * b->y() - b->x() * a->y();
+            area += cross / 2;
+            cx += (a->x() + b->x()) * cross;
+            cy += (a->y() + b->y()) * cross;
+        }
+        cx /= 6 * area;
+        cy /= 6 * area;
+        const double trackX = track->x(), trackY = track->y();
+        EXPECT_NEAR(trackY + left->y(), cy, 0.01);
+        EXPECT_NEAR(trackY + right->y(), cy, 0.01);
+        EXPECT_NEAR(trackX + (left->x() + right->x()) / 2, cx, 0.01);
+        EXPECT_GE(right->x() - left->x(), 100);
+    }
 }
 
 }  // namespace

@@ -231,5 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McCannonReadyBody", 48, 65, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Creatures, ShippedTemplates,
+    ::testing::Values(TemplateSpec{"McCrabLeft", 82, 50, {{"sh", 8}}, false},
+                      TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false}),
+    [](const auto& info) { return std::string(info.param.symbol); });
+
 }  // namespace
 }  // namespace boltreef::platform::symbols
