@@ -283,6 +283,7 @@ TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
         {"McCannonIdle", 1, "McCannonReady", 1},  // loading
         {"McCannonFire", 0, "McCannonIdle", 1},   // back to waiting after a shot
         {"McShark", 1, "McSharkIdle", 1},         // the body of a waiting shark
+        {"McSkate", 1, "McSkateAnim", 1},         // the skate's body and the picture shown over it
     };
     const display::Rectangle area(-100, -100, 200, 200);
     for (const HandOver& c : cases) {
