@@ -241,15 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Machines, ElementClips,
+    MachinesAndCreatures, ElementClips,
     ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false},
                       ClipSpec{"McCannonIdle", false}, ClipSpec{"McCannonActive", false},
-                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Creatures, ElementClips,
-    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
+                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false},
+                      ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
                       ClipSpec{"McSharkIdle", false}, ClipSpec{"McSharkReady", false},
                       ClipSpec{"McSharkHiding", false}, ClipSpec{"McSharkStars", true}),
     [](const auto& info) { return std::string(info.param.name); });
