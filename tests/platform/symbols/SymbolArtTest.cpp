@@ -236,8 +236,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McDisRect2Hiding", true}, ClipSpec{"McDisCircle2Anim", false},
                       ClipSpec{"McDisCircle2Hiding", true}, ClipSpec{"McBombIdleAnim", false},
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
-                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false}),
+                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
+                      ClipSpec{"McTubeFlowAnim", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tube shows its current as tiles laid side by side, each one tile width after the last, all on
+// the same frame: a tile that drew outside its bounds outline on some frame would leave gaps or
+// double streaks at the joins. The tube's own zone is a whole number of tiles, as tall as one.
+TEST(SymbolArt, TheTubeCurrentTilesEdgeToEdge) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto tile = library.create("McTubeFlowAnim");
+    auto* clip = dynamic_cast<display::AnimatedClip*>(tile.get());
+    ASSERT_NE(clip, nullptr);
+    auto outline = clip->getChildByName("bounds");
+    ASSERT_NE(outline, nullptr);
+    const display::Rectangle box = outline->getBounds(clip);
+    EXPECT_NEAR(box.x, 0, 1e-9) << "tiles are laid from x 0";
+    EXPECT_NEAR(box.y + box.height / 2, 0, 1e-9) << "the current runs along y 0";
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        clip->gotoAndStop(frame);
+        const display::Rectangle drawn = clip->getBounds(clip);
+        EXPECT_NEAR(drawn.left(), box.left(), 0.01);
+        EXPECT_NEAR(drawn.right(), box.right(), 0.01);
+        EXPECT_NEAR(drawn.top(), box.top(), 0.01);
+        EXPECT_NEAR(drawn.bottom(), box.bottom(), 0.01);
+    }
+
+    auto tube = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McTube"));
+    ASSERT_NE(tube, nullptr);
+    auto zone = tube->getChildByName("sh");
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle area = zone->getBounds(tube.get());
+    EXPECT_NEAR(area.x, 0, 1e-9);
+    EXPECT_NEAR(area.y, box.y, 1e-9);
+    EXPECT_NEAR(area.height, box.height, 1e-9);
+    const double tiles = area.width / box.width;
+    EXPECT_NEAR(tiles, std::round(tiles), 1e-9);
+}
 
 // Children that code finds by name.
 TEST(SymbolArt, PartsTheGameLooksUpByName) {

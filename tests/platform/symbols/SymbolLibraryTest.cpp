@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBomb", 52, 65, {{"sh_dynamic", 2}}, false},
                       TemplateSpec{"McSpring", 52, 52, {{"sh", 6}, {"sh_sensor", 4}}, false},
                       TemplateSpec{"McWayPoint", 34, 34, {{"sh_rect", 4}}, false},
-                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false}),
+                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false},
+                      TemplateSpec{"McTube", 200, 60, {{"sh", 4}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
