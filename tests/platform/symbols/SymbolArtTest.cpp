@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McDisCircle2Hiding", true}, ClipSpec{"McBombIdleAnim", false},
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
                       ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
-                      ClipSpec{"McTubeFlowAnim", false}),
+                      ClipSpec{"McTubeFlowAnim", false}, ClipSpec{"McAirFlowIdle", false},
+                      ClipSpec{"McAirFlowAnim", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tube shows its current as tiles laid side by side, each one tile width after the last, all on
@@ -273,6 +274,31 @@ TEST(SymbolArt, TheTubeCurrentTilesEdgeToEdge) {
     EXPECT_NEAR(area.height, box.height, 1e-9);
     const double tiles = area.width / box.width;
     EXPECT_NEAR(tiles, std::round(tiles), 1e-9);
+}
+
+// The air flow pushes away from the vent's origin, and its push fades to nothing 200 units from
+// there: the origin is the middle of the mouth on top of the vent's body, and the blowing zone
+// starts at the mouth and ends within that reach.
+TEST(SymbolArt, TheAirFlowBlowsFromTheMiddleOfItsMouth) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto vent = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlow"));
+    auto sensor = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlowSensor"));
+    ASSERT_NE(vent, nullptr);
+    ASSERT_NE(sensor, nullptr);
+    auto body = vent->getChildByName("sh_body");
+    auto zone = std::dynamic_pointer_cast<display::DisplayContainer>(sensor->getChildByName("sh_sensor"));
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle ventBox = body->getBounds(vent.get());
+    EXPECT_NEAR(ventBox.x + ventBox.width / 2, 0, 1e-9);
+    EXPECT_LE(ventBox.top(), 0);
+    EXPECT_GE(ventBox.top(), -10) << "the origin is not at the mouth";
+    const display::Rectangle zoneBox = zone->getBounds(sensor.get());
+    EXPECT_NEAR(zoneBox.x + zoneBox.width / 2, 0, 1e-9);
+    EXPECT_GE(zoneBox.bottom(), ventBox.top()) << "the zone does not reach down to the mouth";
+    EXPECT_LT(zoneBox.bottom(), ventBox.top() + 10) << "the zone reaches into the vent";
+    for (const auto& point : zone->children())
+        EXPECT_LE(std::hypot(point->x(), point->y()), 200) << point->name() << " is beyond the push's reach";
 }
 
 // Children that code finds by name.
