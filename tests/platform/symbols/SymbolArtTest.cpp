@@ -301,6 +301,24 @@ TEST(SymbolArt, TheAirFlowBlowsFromTheMiddleOfItsMouth) {
         EXPECT_LE(std::hypot(point->x(), point->y()), 200) << point->name() << " is beyond the push's reach";
 }
 
+// The level puts what a bubble swallows just below the bubble's topmost child: that child must be
+// the picture's front (rim and glints), so the load is seen through the film, not over the bubble.
+TEST(SymbolArt, TheBubbleHoldsItsLoadUnderItsFront) {
+    auto bubble = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McBubbleWithObject"));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_GE(bubble->numChildren(), 3);
+    const auto& top = bubble->children().back();
+    EXPECT_EQ(top->name(), "front");
+    auto film = bubble->getChildByName("back");
+    ASSERT_NE(film, nullptr);
+    EXPECT_LT(bubble->getChildIndex(film), bubble->numChildren() - 1);
+    // The front covers the whole bubble, so every load inside lies under its rim.
+    const display::Rectangle front = top->getBounds(bubble.get());
+    const display::Rectangle outline = bubble->getChildAt(0)->getBounds(bubble.get());
+    EXPECT_LE(front.left(), outline.left());
+    EXPECT_GE(front.right(), outline.right());
+}
+
 // Children that code finds by name.
 TEST(SymbolArt, PartsTheGameLooksUpByName) {
     const SymbolLibrary& library = SymbolLibrary::instance();

@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false},
                       TemplateSpec{"McTube", 200, 60, {{"sh", 4}}, false},
                       TemplateSpec{"McAirFlow", 56, 48, {{"sh_body", 8}}, false},
-                      TemplateSpec{"McAirFlowSensor", 112, 166, {{"sh_sensor", 6}}, false}),
+                      TemplateSpec{"McAirFlowSensor", 112, 166, {{"sh_sensor", 6}}, false},
+                      TemplateSpec{"McBubbleWithObject", 90, 90, {{"sh_mainShape", 2}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
