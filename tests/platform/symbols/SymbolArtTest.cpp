@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
                       ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
                       ClipSpec{"McTubeFlowAnim", false}, ClipSpec{"McAirFlowIdle", false},
-                      ClipSpec{"McAirFlowAnim", false}),
+                      ClipSpec{"McAirFlowAnim", false}, ClipSpec{"McTouchBubble", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tube shows its current as tiles laid side by side, each one tile width after the last, all on
@@ -337,7 +337,7 @@ void expectNoLayerEffects(display::DisplayObject& object, const std::string& pat
 }
 
 TEST(SymbolArt, PicturesDrawnEveryTickHaveNoLayerEffects) {
-    for (const char* name : {"McFish1", "McTubeFlowAnim"}) {
+    for (const char* name : {"McFish1", "McTouchBubble", "McTubeFlowAnim"}) {
         auto picture = SymbolLibrary::instance().create(name);
         expectNoLayerEffects(*picture, name);
     }
