@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "app/ClipStepper.h"
+#include "app/LevelOptions.h"
+#include "app/LevelRun.h"
 #include "app/ContactSheet.h"
 #include "app/SymbolSource.h"
 #include "media/MusicPlayer.h"
@@ -63,6 +65,9 @@ void printHelp() {
         "  --sheet                      Write a contact sheet of every frame as the bitmap cache renders it.\n"
         "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
         "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
+        "\n");
+    std::fputs(app::LevelOptions::helpText(), stdout);
+    std::puts(
         "\n"
         "Environment:\n"
         "  BOLTREEF_FONT_DIR            Folder of the .ttf fonts (default: fonts/ next to the executable).\n"
@@ -83,6 +88,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     bool mute = false;
     platform::backends::desktop::DesktopOptions window;
+    app::LevelOptions level;
 };
 
 bool parseInt(const char* text, int& out) {
@@ -182,6 +188,8 @@ int parse(int argc, char** argv, Options& options) {
             if (!n || !parseInt(n, options.window.quitAfterFrames) || options.window.quitAfterFrames < 1) {
                 return fail("--quit-after-frames needs a tick count");
             }
+        } else if (auto parsed = options.level.parse(argc, argv, i); parsed != app::LevelOptions::Parsed::NOT_MINE) {
+            if (parsed == app::LevelOptions::Parsed::BAD) return 2;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
@@ -189,6 +197,8 @@ int parse(int argc, char** argv, Options& options) {
     if (options.sheet && !options.headless) return fail("--sheet needs --headless");
     if (options.sheet && options.frame) return fail("--sheet and --frame exclude each other");
     if (!options.sound.empty() && !options.headless) return fail("--sound needs --headless");
+    if (!options.level.check(options.headless, !options.screenshot.empty())) return 2;
+    if (options.level.active()) return 0;
     if (options.headless && options.screenshot.empty() && options.sound.empty()) {
         return fail("--headless needs --screenshot FILE (or --sound NAME)");
     }
@@ -306,6 +316,10 @@ int main(int argc, char** argv) {
         // Broken documents carried in the program fail here, with document and line.
         platform::symbols::SymbolLibrary::instance();
         platform::storage::Storage::installDesktop(options.dataDir);
+        if (options.level.active()) {
+            return options.headless ? app::LevelRun::runHeadless(options.level, options.scale, options.screenshot)
+                                    : app::LevelRun::runWindow(options.level, options.window, options.mute);
+        }
         return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& error) {  // GameError and the library's own (files, memory)
         std::fprintf(stderr, "boltreef: %s\n", error.what());
