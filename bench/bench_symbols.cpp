@@ -2,21 +2,26 @@
 // costs to turn into bitmaps when the level is built.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/cache/BitmapUtil.h"
+#include "engine/cache/ClipPrerenderer.h"
 #include "platform/display/AnimatedClip.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "platform/utils/StageReference.h"
 
+using boltreef::engine::cache::BitmapUtil;
+using boltreef::engine::cache::ClipPrerenderer;
 using boltreef::platform::display::AnimatedClip;
-using boltreef::platform::display::BitmapData;
 using boltreef::platform::display::DisplayContainer;
-using boltreef::platform::display::Matrix;
 using boltreef::platform::display::Rectangle;
+using boltreef::platform::display::Stage;
+using boltreef::platform::utils::StageReference;
 using boltreef::platform::symbols::SymbolLibrary;
 using boltreef::platform::symbols::SourceDocument;
 
@@ -49,53 +54,42 @@ static void BM_CreateSymbol(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_CreateSymbol, McNut, "McNut")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CreateSymbol, McBack1, "McBack1")->Unit(benchmark::kMicrosecond);
 
-// Building a level's background: the still children before the first animated one are
-// drawn into one opaque stage picture, every frame of each animated child into its own
-// bitmap cut to that frame's bounds (the animated children step their own timeline only).
-// Counters: "frames" rendered and "MB" the frame bitmaps keep while the level runs.
+// Building a level's background, as the level does it: the still children before the first
+// animated one flattened into one opaque stage picture, every frame of each animated child
+// prerendered into its own bitmap, at the output's pixel scale. Counters: "frames" rendered and
+// "MB" of bitmaps the level keeps while it runs.
 static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
-    const double scale = static_cast<double>(state.range(0));
+    auto stage = std::make_shared<Stage>();
+    stage->setRenderScale(static_cast<double>(state.range(0)));
+    StageReference::initialize(stage);
     const SymbolLibrary& library = SymbolLibrary::instance();
     std::size_t bytes = 0;
-    int frames = 0;
+    std::size_t frames = 0;
     for (auto _ : state) {
         auto back = library.create(name);
-        auto& container = dynamic_cast<DisplayContainer&>(*back);
+        auto& children = dynamic_cast<DisplayContainer&>(*back);
         bytes = 0;
         frames = 0;
         auto still = std::make_shared<DisplayContainer>();
-        while (container.numChildren() > 0) {
-            auto child = container.getChildAt(0);
-            auto* clip = dynamic_cast<AnimatedClip*>(child.get());
+        while (children.numChildren() > 0) {
+            auto* clip = dynamic_cast<AnimatedClip*>(children.getChildAt(0).get());
             if (clip && clip->totalFrames() > 1) break;
-            still->addChild(child);
+            still->addChild(children.getChildAt(0));
         }
-        BitmapData stage(700, 525, false, 0, scale);
-        stage.draw(*still, Matrix{}, nullptr, true);
-        bytes += std::size_t(stage.pixelWidth()) * stage.pixelHeight() * 3;
-        while (container.numChildren() > 0) {
-            auto child = container.getChildAt(0);
-            auto wrapper = std::make_shared<DisplayContainer>();
-            wrapper->addChild(child);
-            auto* clip = dynamic_cast<AnimatedClip*>(child.get());
-            const int total = clip ? clip->totalFrames() : 1;
-            for (int frame = 1; frame <= total; ++frame) {
-                if (clip) clip->gotoAndStop(frame);
-                const Rectangle r = wrapper->getBounds(wrapper.get());
-                const double left = std::floor(r.left()), top = std::floor(r.top());
-                const int w = static_cast<int>(std::ceil(r.right()) - left);
-                const int h = static_cast<int>(std::ceil(r.bottom()) - top);
-                if (w <= 0 || h <= 0) continue;
-                BitmapData bitmap(w, h, true, 0, scale);
-                bitmap.draw(*wrapper, Matrix{1, 0, 0, 1, -left, -top}, nullptr, true);
-                bytes += std::size_t(bitmap.pixelWidth()) * bitmap.pixelHeight() * 4;
+        auto picture = BitmapUtil::getBitmapPixels(*still, Rectangle{0, 0, 700, 525}, false);
+        bytes += std::size_t(picture->pixelWidth()) * std::size_t(picture->pixelHeight()) * 3;
+        while (children.numChildren() > 0) {
+            ClipPrerenderer prerenderer(children.getChildAt(0));
+            for (const auto& frame : *prerenderer.renderAllFrames()) {
+                if (!frame) continue;
+                bytes += frame->dataSize();
                 ++frames;
-                benchmark::DoNotOptimize(bitmap.pixels());
             }
         }
     }
-    state.counters["frames"] = frames;
+    state.counters["frames"] = static_cast<double>(frames);
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    StageReference::reset();
 }
 #define BACKGROUND_BENCHMARK(NAME) \
     BENCHMARK_CAPTURE(BM_PrerenderBackground, NAME, #NAME)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
@@ -105,5 +99,7 @@ BACKGROUND_BENCHMARK(McBack3);
 BACKGROUND_BENCHMARK(McBack4);
 BACKGROUND_BENCHMARK(McBack5);
 BACKGROUND_BENCHMARK(McBack6);
+BACKGROUND_BENCHMARK(McBack7);
+BACKGROUND_BENCHMARK(McBack8);
 
 BENCHMARK_MAIN();

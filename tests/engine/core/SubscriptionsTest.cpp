@@ -51,6 +51,9 @@ public:
         setName("listener");
     }
     Callback boundHandler() { return bind(&Listener::onHappened); }
+    Callback guardedLambda() {
+        return guard<>([this] { note("lambda"); });
+    }
 
 protected:
     void onInitialize() override {
@@ -120,23 +123,24 @@ TEST_F(SubscriptionsTest, DisposedComponentHearsNothingWhetherKeptOrDestroyed) {
     }
 }
 
-// A bound method handed out and subscribed elsewhere, past the component's own records.
+// A bound method and a guarded lambda handed out and subscribed elsewhere, past the component's own records.
 TEST_F(SubscriptionsTest, BoundHandlerHeldElsewhereGoesQuietAtDisposalAndIsDroppedLater) {
     auto listener = makeListener();
     engine->addComponent(listener);
     engine->start();
     Subject other;
     other.happened.addListener(listener->boundHandler());
+    other.happened.addListener(listener->guardedLambda());
     other.happened.dispatch();
-    ASSERT_EQ(heard, (std::vector<std::string>{"listener happened"}));
+    ASSERT_EQ(heard, (std::vector<std::string>{"listener happened", "listener lambda"}));
 
     engine->removeComponent(*listener);
     other.happened.dispatch();
     listener.reset();
     other.happened.dispatch();
-    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.size(), 2u);
     other.happened.addListener([] {});
-    EXPECT_EQ(other.happened.listenerCount(), 1u);  // the silent entry went with the change
+    EXPECT_EQ(other.happened.listenerCount(), 1u);  // the silent entries went with the change
 }
 
 // Sources that die first are forgotten, and a component destroyed without being disposed still

@@ -63,7 +63,7 @@ TEST(SymbolArt, EverySymbolLoadsAndDrawsSomething) {
     }
 }
 
-const char* const SEA_FLOORS[] = {"McBack1", "McBack2", "McBack3", "McBack4", "McBack5", "McBack6"};
+const char* const SEA_FLOORS[] = {"McBack1", "McBack2", "McBack3", "McBack4", "McBack5", "McBack6", "McBack7", "McBack8"};
 
 bool isAnimated(const DisplayObject& object) {
     auto* clip = dynamic_cast<const display::AnimatedClip*>(&object);
@@ -150,6 +150,53 @@ TEST(SymbolArt, AnimatedPartsOfTheSeaFloorsMoveAndComeBackToRest) {
             EXPECT_FALSE(samePixels(*first, *middle)) << "does not move";
         }
         EXPECT_GE(animated, 2) << name;
+    }
+}
+
+// Decorations sit on stones and the floor: levels place them by their origin, the middle of
+// the bottom edge, and scale them by their bounds outline, so the picture must keep inside it.
+TEST(SymbolArt, DecorationsSitOnTheirOriginInsideTheirBounds) {
+    enum class Measure { Height, Width };
+    struct Case {
+        const char* name;
+        Measure measure;
+        double least, most;
+    };
+    const Case cases[] = {
+        {"McGrass1", Measure::Height, 30, 80},   {"McGrass1b", Measure::Height, 30, 80},
+        {"McGrass2", Measure::Height, 30, 80},   {"McGrass2b", Measure::Height, 30, 80},
+        {"McGrass3", Measure::Height, 30, 80},   {"McGrass3b", Measure::Height, 30, 80},
+        {"McGrass3bb", Measure::Height, 30, 80}, {"McGrass4", Measure::Height, 30, 80},
+        {"McGrass4b", Measure::Height, 30, 80},  {"McMoss1", Measure::Width, 40, 100},
+        {"McMoss2", Measure::Width, 40, 100},    {"McMoss3", Measure::Width, 40, 100},
+        {"McMoss4", Measure::Width, 40, 100},    {"McWood1", Measure::Width, 60, 140},
+        {"McWood1b", Measure::Width, 60, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoration = SymbolLibrary::instance().create(c.name);
+        auto* container = dynamic_cast<display::DisplayContainer*>(decoration.get());
+        ASSERT_NE(container, nullptr);
+        ASSERT_GT(container->numChildren(), 1);
+        EXPECT_FALSE(isAnimated(*decoration));
+        const auto& outline = container->children().front();
+        ASSERT_EQ(outline->name(), "bounds");
+        const display::Rectangle box = outline->getBounds(decoration.get());
+        EXPECT_NEAR(box.bottom(), 0, 0.01) << "the origin is on the bottom edge";
+        EXPECT_LE(std::fabs(box.x + box.width / 2), box.width / 4) << "the origin is near the middle";
+        const double size = c.measure == Measure::Height ? box.height : box.width;
+        EXPECT_GE(size, c.least);
+        EXPECT_LE(size, c.most);
+        display::Rectangle picture;
+        for (const auto& child : container->children()) {
+            EXPECT_NE(child->name().rfind("sh", 0), 0u) << "a decoration has no body: " << child->name();
+            if (child != outline) picture = picture.unionWith(child->getBounds(decoration.get()));
+        }
+        // Half an outline width may stick out.
+        EXPECT_GE(picture.left(), box.left() - 1);
+        EXPECT_GE(picture.top(), box.top() - 1);
+        EXPECT_LE(picture.right(), box.right() + 1);
+        EXPECT_LE(picture.bottom(), box.bottom() + 1);
     }
 }
 
