@@ -51,9 +51,11 @@ Application::Application(Settings settings)
     : sounds_(settings.sounds ? std::move(settings.sounds) : std::make_shared<platform::audio::HeadlessSoundSystem>()),
       data_(std::make_unique<data::AppData>(settings.hostName, std::move(settings.storage))),
       music_(std::make_unique<media::MusicPlayer>(*sounds_)),
-      sound_(std::make_unique<media::EffectsPlayer>(*sounds_)) {}
+      sound_(std::make_unique<media::EffectsPlayer>(*sounds_)),
+      prepareCacheCommand_(std::make_unique<PrepareCacheCommand>()) {}
 
 Application::~Application() {
+    prepareCacheCommand_.reset();
     // The players hold the sound system by reference: they go first.
     sound_.reset();
     music_.reset();

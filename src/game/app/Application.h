@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/ExternalAPI.h"
+#include "game/app/PrepareCacheCommand.h"
 #include "game/data/AppData.h"
 #include "media/EffectsPlayer.h"
 #include "media/MusicPlayer.h"
@@ -16,7 +17,7 @@ class DisplayContainer;
 namespace boltreef::game::app {
 
 // The one object that lives for the whole run: the application data, the music and the
-// sound effects, the hosting page's hooks. Created on first access of `instance`.
+// sound effects, the hosting page's hooks and the job that prerenders the level animations. Created on first access of `instance`.
 class Application {
 public:
     // What the instance is made with. Set before the first access (start-up, tests).
@@ -48,6 +49,8 @@ public:
     media::EffectsPlayer& sound() { return *sound_; }
     platform::audio::ISoundSystem& soundSystem() { return *sounds_; }
     ExternalAPI& externalAPI() { return externalAPI_; }
+    // Prerenders the level animations into the bitmap cache; not started until a screen says so.
+    PrepareCacheCommand& prepareCacheCommand() { return *prepareCacheCommand_; }
 
 private:
     explicit Application(Settings settings);
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<media::MusicPlayer> music_;
     std::unique_ptr<media::EffectsPlayer> sound_;
     ExternalAPI externalAPI_;
+    std::unique_ptr<PrepareCacheCommand> prepareCacheCommand_;
     std::shared_ptr<platform::display::DisplayContainer> root_;
 };
 

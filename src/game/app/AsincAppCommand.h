@@ -1,10 +1,10 @@
 #pragma once
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 #include "game/app/AppController.h"
 
 namespace boltreef::game::app {
 
 // An asynchronous command of the game, with the application at hand.
-class AsincAppCommand : public common::commands::AsincCommand, public AppController {};
+class AsincAppCommand : public platform::commands::AsincCommand, public AppController {};
 
 }  // namespace boltreef::game::app

@@ -7,6 +7,7 @@
 #include "engine/scene/VectorScene.h"
 #include "physics/DebugDraw.h"
 #include "game/data/LevelModel.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/LocationBuilder.h"
 #include "game/location/elements/tips/TipsController.h"
 #include "game/location/walkthrough/ActionPlayer.h"
@@ -114,6 +115,7 @@ void GameLocation::setDebugDrawEnabled(bool enabled) {
 
 std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::createAnimation(
     const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer) const {
+    LevelAnimations::ensureRendered(graphic);
     auto renderer = std::make_shared<engine::rendering::BitmapClipRenderer>(engine::cache::BitmapCache::framesOf(graphic));
     renderer->setLayer(layer ? std::move(layer) : middleLayer);
     return renderer;

@@ -2,7 +2,6 @@
 
 #include "common/errors/ContractErrors.h"
 #include "game/location/GameLocation.h"
-#include "game/location/LevelAnimations.h"
 #include "platform/display/DisplayContainer.h"
 
 namespace boltreef::game::location {
@@ -26,7 +25,6 @@ GameLocation& LevelSession::start(pugi::xml_node walkthrough) {
         walkthrough_.append_copy(walkthrough);
         replays_ = true;
     }
-    LevelAnimations::prerender();
     GameLocation& location = GameLocation::createInstance(level_);
     location_ = &location;
     if (view_) view_->addChild(location.content);

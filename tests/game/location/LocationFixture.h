@@ -12,6 +12,7 @@
 #include "game/data/LevelModel.h"
 #include "game/data/XmlDocument.h"
 #include "game/location/GameLocation.h"
+#include "media/Sounds.h"
 #include "platform/ManualRuntime.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/storage/MemoryRecordStorage.h"
@@ -26,6 +27,8 @@ protected:
 
     void SetUp() override {
         common::logging::Log::setDefaultAdapter(log);
+        // Real lengths do not matter here; every sound "plays" for half a second.
+        for (const std::string& name : media::Sounds::all()) sounds->define(name, 500);
         game::app::Application::destroyInstance();
         game::app::Application::configure({"localhost", storage, sounds});
     }

@@ -1,5 +1,7 @@
 #include "game/location/elements/background/BackgroundProcessor.h"
 
+#include "game/location/elements/background/BackgroundPictures.h"
+
 #include <string>
 
 #include "engine/cache/BitmapUtil.h"
@@ -17,8 +19,6 @@
 
 namespace boltreef::game::location::elements::background {
 
-using platform::display::DisplayContainer;
-using platform::display::DisplayObject;
 
 void BackgroundProcessor::process(pugi::xml_node item) {
     GameLocation& level = location();
@@ -28,28 +28,20 @@ void BackgroundProcessor::process(pugi::xml_node item) {
         logger_.error(level.levelModel->where(item) + ": no sea floor is drawn for background \"" + id + "\"");
         return;
     }
-    auto back = LocationTemplates::instantiate(graphic);
-    std::vector<std::shared_ptr<DisplayObject>> parts = back->children();
-    back->removeChildren();
+    const BackgroundPictures& pictures = BackgroundPictures::of(graphic);
 
     auto animations = std::make_shared<engine::rendering::RandomAnimations>(gameplayConfig().backAnimationsPeriod);
     level.engine->addComponent(animations);
-
-    auto still = std::make_shared<DisplayContainer>();
-    std::size_t next = 0;
-    while (next < parts.size() && !LocationTemplates::isAnimated(*parts[next])) still->addChild(parts[next++]);
-    const platform::display::Rectangle stage{0, 0, platform::display::Stage::WIDTH, platform::display::Stage::HEIGHT};
-    level.backLayer->content()->addChild(engine::cache::BitmapUtil::convertToBitmap(*still, stage, false, 0));
-
-    for (; next < parts.size(); ++next) {
-        const std::shared_ptr<DisplayObject>& part = parts[next];
-        if (LocationTemplates::isAnimated(*part)) {
-            auto clip = engine::rendering::BitmapClipRenderer::captureClip(part);
+    level.backLayer->content()->addChild(std::make_shared<platform::display::Bitmap>(pictures.flattened, true));
+    for (const BackgroundPictures::Part& part : pictures.parts) {
+        if (part.frames) {
+            auto clip = std::make_shared<engine::rendering::BitmapClipRenderer>(part.frames);
+            clip->content()->setPosition(part.x, part.y);
             clip->setLayer(level.backLayer);
             level.engine->addComponent(clip);
             animations->addItem(clip);
         } else {
-            auto picture = engine::rendering::BitmapSpriteRenderer::captureSprite(*part);
+            auto picture = engine::rendering::BitmapSpriteRenderer::captureSprite(*part.still);
             picture->setLayer(level.backLayer);
             level.stillPictures.push_back(std::move(picture));
         }
