@@ -133,6 +133,58 @@ INSTANTIATE_TEST_SUITE_P(
                       {"btn", Kind::Button}}}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, UiTemplates,
+    ::testing::Values(TemplateSpec{"McLoadingDialog", 1, {{"mcBack", Kind::Container}}},
+                      TemplateSpec{"McOurLevelFail", 1,
+                                   {{"mcBack", Kind::Container},
+                                    {"btnReplay", Kind::Button},
+                                    {"btnLevels", Kind::Button},
+                                    {"txtLevelNum", Kind::Text}}},
+                      TemplateSpec{"McOurLevelComplete", 1,
+                                   {{"mcBack", Kind::Container},
+                                    {"btnLevels", Kind::Button},
+                                    {"btnNext", Kind::Button},
+                                    {"btnReplay", Kind::Button},
+                                    {"txtLevelScore", Kind::Text},
+                                    {"txtTotalScore", Kind::Text},
+                                    {"txtLevelNum", Kind::Text},
+                                    {"mcWaypoints", Kind::Clip, 4},
+                                    {"mcMedal", Kind::Clip, 3},
+                                    {"btnMoreGames", Kind::Button},
+                                    {"btnGame1", Kind::Button},
+                                    {"btnGame2", Kind::Button}}},
+                      TemplateSpec{"McFinishScreen", 1,
+                                   {{"mcBack", Kind::Container},
+                                    {"btnOurLevels", Kind::Button},
+                                    {"btnMainMenu", Kind::Button},
+                                    {"txtLevelScore", Kind::Text},
+                                    {"txtTotalScore", Kind::Text},
+                                    {"mcWaypoints", Kind::Clip, 4},
+                                    {"mcMedal", Kind::Clip, 3},
+                                    {"mcCurrentMedal", Kind::Clip, 3}}},
+                      TemplateSpec{"McQuitDialog", 1,
+                                   {{"mcBack", Kind::Container},
+                                    {"txtTitle", Kind::Text},
+                                    {"txtMessage", Kind::Text},
+                                    {"btnNo", Kind::Button},
+                                    {"btnYes", Kind::Button}}}),
+    [](const auto& info) { return std::string(info.param.symbol); });
+
+TEST(UiTemplates, DialogsAndTheSplashAreTheSizeOfTheGameArea) {
+    // A dialog is centred by its size and its circle effects open from (350, 262.5) of it:
+    // drawn over the whole area from (0, 0), it lands at (0, 0) with the circle in the middle.
+    for (const char* name : {"McLoadingDialog", "McOurLevelFail", "McOurLevelComplete", "McFinishScreen", "McQuitDialog",
+                             "McSplash"}) {
+        auto dialog = SymbolLibrary::instance().create(name);
+        const display::Rectangle bounds = dialog->getBounds(dialog.get());
+        EXPECT_DOUBLE_EQ(bounds.x, 0) << name;
+        EXPECT_DOUBLE_EQ(bounds.y, 0) << name;
+        EXPECT_DOUBLE_EQ(bounds.width, 700) << name;
+        EXPECT_DOUBLE_EQ(bounds.height, 525) << name;
+    }
+}
+
 TEST(UiTemplates, ScreensCoverTheWholeGameArea) {
     for (const char* name : {"McStartScreen", "McLevelSelectScreen"}) {
         auto screen = createClip(name);
@@ -204,7 +256,7 @@ std::vector<std::string> linkNames() {
 TEST(UiTemplates, EveryLinkOfTheConfigurationHasAButton) {
     const std::vector<std::string> links = linkNames();
     ASSERT_EQ(links.size(), 3u);
-    for (const char* name : {"McStartScreen"}) {
+    for (const char* name : {"McStartScreen", "McOurLevelComplete"}) {
         auto screen = createClip(name);
         for (const std::string& link : links) {
             auto button = screen->getChildByName(link);
@@ -257,7 +309,8 @@ TEST(UiTemplates, NoTextIsSmallerThan14Units) {
 }
 
 TEST(UiTemplates, EveryButtonIsBigEnoughForAThumb) {
-    for (const char* name : {"McStartScreen", "McLevelSelectScreen", "McLocationScreen", "McLevelButton"}) {
+    for (const char* name : {"McStartScreen", "McLevelSelectScreen", "McLocationScreen", "McLevelButton",
+                             "McOurLevelFail", "McOurLevelComplete", "McFinishScreen", "McQuitDialog"}) {
         auto screen = createClip(name);
         int buttons = 0;
         walk(screen, Matrix{}, [&](const DisplayObject& object, const Matrix& toRoot) {
