@@ -14,6 +14,8 @@
 #include "app/LevelOptions.h"
 #include "app/LevelRun.h"
 #include "app/ContactSheet.h"
+#include "app/GameRun.h"
+#include "app/ShellOptions.h"
 #include "app/SymbolSource.h"
 #include "media/MusicPlayer.h"
 #include "media/SoundReport.h"
@@ -42,7 +44,8 @@ void printHelp() {
         "\n"
         "Options:\n"
         "  --help                       Show this text and exit.\n"
-        "  --symbol NAME                Show the named picture (a symbol, or TestPicture / TestClip).\n"
+        "  --symbol NAME                Show the named picture (a symbol, or TestPicture / TestClip)\n"
+        "                               instead of playing the game.\n"
         "  --frame N                    Show frame N of an animated picture (frames count from 1).\n"
         "  --list-symbols               Print the names --symbol knows and exit.\n"
         "  --data-dir DIR               Keep saved progress in DIR (default $XDG_DATA_HOME/boltreef,\n"
@@ -66,6 +69,8 @@ void printHelp() {
         "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
         "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
         "\n");
+    std::fputs(app::ShellOptions::helpText(), stdout);
+    std::puts("");
     std::fputs(app::LevelOptions::helpText(), stdout);
     std::puts(
         "\n"
@@ -89,6 +94,7 @@ struct Options {
     bool mute = false;
     platform::backends::desktop::DesktopOptions window;
     app::LevelOptions level;
+    app::ShellOptions shell;
 };
 
 bool parseInt(const char* text, int& out) {
@@ -190,6 +196,8 @@ int parse(int argc, char** argv, Options& options) {
             }
         } else if (auto parsed = options.level.parse(argc, argv, i); parsed != app::LevelOptions::Parsed::NOT_MINE) {
             if (parsed == app::LevelOptions::Parsed::BAD) return 2;
+        } else if (auto taken = options.shell.parse(argc, argv, i); taken != app::ShellOptions::Parsed::NOT_MINE) {
+            if (taken == app::ShellOptions::Parsed::BAD) return 2;
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
@@ -198,6 +206,9 @@ int parse(int argc, char** argv, Options& options) {
     if (options.sheet && options.frame) return fail("--sheet and --frame exclude each other");
     if (!options.sound.empty() && !options.headless) return fail("--sound needs --headless");
     if (!options.level.check(options.headless, !options.screenshot.empty())) return 2;
+    const bool otherPicture = !options.symbol.empty() || options.sheet || !options.sound.empty() || options.level.active();
+    if (!options.shell.check(options.headless, !options.screenshot.empty(), otherPicture)) return 2;
+    if (options.shell.screen) return 0;
     if (options.level.active()) return 0;
     if (options.headless && options.screenshot.empty() && options.sound.empty()) {
         return fail("--headless needs --screenshot FILE (or --sound NAME)");
@@ -289,21 +300,7 @@ int runWindow(const Options& options) {
         if (auto clip = std::dynamic_pointer_cast<platform::display::AnimatedClip>(picture)) clip->stop();
     }
     placeOnStage(backend.stage(), picture);
-
-    // The menu music plays under the opening picture; without an audio device the
-    // game runs silent on the timed headless system. Both end before the window does.
-    std::unique_ptr<platform::audio::ISoundSystem> sounds = platform::backends::audio_sdl::SdlSoundSystem::open();
-    if (!sounds) sounds = std::make_unique<platform::audio::HeadlessSoundSystem>();
-    std::optional<media::MusicPlayer> music;
-    if (options.symbol.empty()) {
-        music.emplace(*sounds);
-        music->setMuted(options.mute);
-        music->playLoop(media::Sounds::menu);
-    }
-    int code = backend.run();
-    music.reset();
-    sounds.reset();
-    return code;
+    return backend.run();
 }
 
 }  // namespace
@@ -320,6 +317,10 @@ int main(int argc, char** argv) {
             return options.headless ? app::LevelRun::runHeadless(options.level, options.scale, options.screenshot)
                                     : app::LevelRun::runWindow(options.level, options.window, options.mute);
         }
+        if (options.shell.screen) {
+            return app::GameRun::runHeadlessScreen(*options.shell.screen, options.scale, options.frames, options.screenshot);
+        }
+        if (!options.headless && options.symbol.empty()) return app::GameRun::runWindow(options.window, options.mute, options.shell.debug);
         return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& error) {  // GameError and the library's own (files, memory)
         std::fprintf(stderr, "boltreef: %s\n", error.what());

@@ -1,38 +1,31 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "gui/controls/DialogBase.h"
-#include "platform/display/Button.h"
+#include "game/dialogs/AppDialog.h"
 
 namespace boltreef::game::dialogs {
 
-// A yes/no question drawn by the game itself (the phone's own alert where there is none): a
-// title, a message and two buttons, the "no" answer on the left. A click on a button closes the
-// dialog and then calls that answer's handler. Space, like the back key, answers "no".
-class QuestionDialog : public gui::controls::DialogBase {
+// A yes/no question in the game's own look (McQuitDialog), where a phone would show its native
+// alert: a title, a message and the buttons "btnNo" and "btnYes", whose labels are drawn. A
+// click closes the dialog and then calls that answer's handler; Space, like the back key,
+// answers "no".
+class QuestionDialog : public AppDialog {
 public:
     using Handler = std::function<void()>;
+    static constexpr const char* TEMPLATE = "McQuitDialog";
+    // The answers by index, in their order on screen.
+    static constexpr std::size_t NO = 0;
+    static constexpr std::size_t YES = 1;
 
-    static constexpr double WIDTH = 400;
-    static constexpr double HEIGHT = 210;
+    QuestionDialog(const std::string& title, const std::string& message, Handler onYes, Handler onNo);
 
-    QuestionDialog(const std::string& title, const std::string& message, const std::string& yesText,
-                   const std::string& noText, Handler onYes, Handler onNo);
-
-    // The buttons in their order on screen: no, then yes.
-    const std::vector<std::shared_ptr<platform::display::Button>>& buttons() const { return buttons_; }
-    // Closes the dialog, then runs the answer's handler (0: no, 1: yes).
+    // Closes the dialog, then runs the answer's handler.
     void answer(std::size_t index);
-    void doDefaultAction() override { answer(0); }
-
-protected:
-    void onKeyPress(const platform::display::KeyEvent& event) override;
+    void doDefaultAction() override { answer(NO); }
 
 private:
-    std::vector<std::shared_ptr<platform::display::Button>> buttons_;
     std::vector<Handler> handlers_;
 };
 

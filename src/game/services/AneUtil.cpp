@@ -28,7 +28,10 @@ common::logging::Logger& logger() {
 bool AneUtil::showDialog(const std::string& title, const std::string& message, const std::string& yesText,
                          const std::string& noText, Handler onYes, Handler onNo) {
     if (!gui::UI::initialized()) return false;
-    auto dialog = std::make_shared<dialogs::QuestionDialog>(title, message, yesText, noText, std::move(onYes), std::move(onNo));
+    // The answers' labels are drawn on the buttons of the game's question.
+    (void)yesText;
+    (void)noText;
+    auto dialog = std::make_shared<dialogs::QuestionDialog>(title, message, std::move(onYes), std::move(onNo));
     dialog->show();
     return true;
 }
@@ -36,12 +39,12 @@ bool AneUtil::showDialog(const std::string& title, const std::string& message, c
 void AneUtil::exitGame() {
     if (auto open = state().exitQuestion.lock()) {
         if (open->parent() != nullptr) {
-            open->answer(0);
+            open->answer(dialogs::QuestionDialog::NO);
             return;
         }
     }
     if (!gui::UI::initialized()) return;
-    auto dialog = std::make_shared<dialogs::QuestionDialog>(EXIT_TITLE, EXIT_MESSAGE, EXIT_YES, EXIT_NO, &AneUtil::exitApplication, nullptr);
+    auto dialog = std::make_shared<dialogs::QuestionDialog>(EXIT_TITLE, EXIT_MESSAGE, &AneUtil::exitApplication, nullptr);
     state().exitQuestion = dialog;
     dialog->show();
 }

@@ -22,7 +22,9 @@ public:
     static constexpr const char* EXIT_NO = "No";
 
     // The buttons come in the order no, yes; the pressed one's handler runs after the dialog
-    // has closed. Nothing is shown (and false returned) before the window system exists.
+    // has closed. The game's question carries the labels "No" and "Yes" in its picture, so the
+    // two texts only say what they would be on a phone. Nothing is shown (and false returned)
+    // before the window system exists.
     static bool showDialog(const std::string& title, const std::string& message, const std::string& yesText,
                            const std::string& noText, Handler onYes, Handler onNo);
     // The quit question: "Yes" ends the application (through the exit handler), "No" does

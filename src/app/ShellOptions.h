@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace boltreef::app {
+
+// The command-line options of the game itself (the window's default run) and of --screen,
+// which takes the picture of one screen or dialog as the player would see it.
+struct ShellOptions {
+    struct Screen {
+        enum class Kind { START, LEVELS, LEVEL, COMPLETE, FAIL, FINISH };
+        Kind kind = Kind::START;
+        int level = 1;  // LEVEL, COMPLETE and FAIL; 30 for FINISH
+    };
+
+    std::optional<Screen> screen;
+    bool debug = false;
+
+    // "start", "levels", "level:N", "complete:N", "fail:N" or "finish" (N from 1 to 30);
+    // nullopt for anything else.
+    static std::optional<Screen> parseScreen(const std::string& text);
+    // The lines --help shows for these options.
+    static const char* helpText();
+
+    enum class Parsed { NOT_MINE, TAKEN, BAD };
+    // Takes argv[i] (and its value, moving i on) when it is one of these options; BAD has printed the error.
+    Parsed parse(int argc, char** argv, int& i);
+    // Rules between options, checked after all are read; false has printed the error.
+    bool check(bool headless, bool hasScreenshot, bool otherPicture) const;
+};
+
+}  // namespace boltreef::app
