@@ -6,7 +6,6 @@
 #include "common/errors/ContractErrors.h"
 #include "common/utils/NumberReader.h"
 #include "game/effects/CircleMaskInEffect.h"
-#include "game/shell/CacheJob.h"
 #include "game/shell/Navigation.h"
 #include "platform/display/Event.h"
 
@@ -39,7 +38,7 @@ void LevelSelectScreen::prepare() {
     }
     prepareLevelButtons();
     showMedals();
-    shell::CacheJob::command().execute();
+    app().prepareCacheCommand().execute();
     preview->setVisible(true);
     preview->gotoAndStop(1);
     if (withEffect_) effects::CircleMaskInEffect::create(content())->execute();

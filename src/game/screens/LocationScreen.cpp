@@ -9,7 +9,6 @@
 #include "game/dialogs/OurLevelFailDialog.h"
 #include "game/location/GameLocation.h"
 #include "game/services/ChartboostUtil.h"
-#include "game/shell/CacheJob.h"
 #include "game/shell/Navigation.h"
 #include "game/ui/UIUtil.h"
 #include "gui/UI.h"
@@ -40,7 +39,7 @@ void LocationScreen::prepare() {
 
 void LocationScreen::onAdd() {
     AppScreen::onAdd();
-    if (shell::CacheJob::command().completed()) {
+    if (app().prepareCacheCommand().completed()) {
         createLocation();
     } else {
         waitForCache();
@@ -50,13 +49,13 @@ void LocationScreen::onAdd() {
 void LocationScreen::waitForCache() {
     loading_ = std::make_shared<dialogs::LoadingDialog>();
     loading_->show();
-    app::PrepareCacheCommand& job = shell::CacheJob::command();
+    app::PrepareCacheCommand& job = app().prepareCacheCommand();
     registerEvent(job.completeEvent(), cacheListener_);
     job.enforce();
 }
 
 void LocationScreen::onCacheReady() {
-    unregisterEvent(shell::CacheJob::command().completeEvent(), cacheListener_);
+    unregisterEvent(app().prepareCacheCommand().completeEvent(), cacheListener_);
     if (loading_ && loading_->parent() != nullptr) gui::UI::hideDialog(loading_.get());
     loading_.reset();
     gui::UI::activateWindow(this);

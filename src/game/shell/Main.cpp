@@ -10,7 +10,6 @@
 #include "game/services/LibConsts.h"
 #include "game/services/Mobile.h"
 #include "game/services/MyStatistics.h"
-#include "game/shell/CacheJob.h"
 #include "game/shell/StartupCommand.h"
 #include "game/ui/LinkScanner.h"
 #include "game/ui/UICustomizer.h"
@@ -126,7 +125,6 @@ void Main::startApp() {
 
 void Main::shutDown() {
     gui::UI::dispose();
-    CacheJob::reset();
     services::DeviceKeyboardManager::instance().dispose();
     services::ChartboostUtil::dispose();
     services::GameFlurry::reset();
