@@ -18,6 +18,7 @@
 #include "game/services/ShareUtil.h"
 #include "gui/UI.h"
 #include "platform/display/KeyEvent.h"
+#include "platform/display/TextField.h"
 
 using namespace boltreef::game::services;
 using boltreef::game::dialogs::QuestionDialog;
@@ -39,6 +40,14 @@ protected:
         LibConsts::chartboost_appSignature = "0000000000000000000000000000000000000000";
     }
     QuestionDialog* question() const { return dynamic_cast<QuestionDialog*>(UI::activeWindow()); }
+    // Clicks the middle of the question's button.
+    void clickAnswer(const std::string& name) {
+        ASSERT_NE(question(), nullptr);
+        auto button = question()->content()->getChildByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto bounds = button->getBounds(&backend.stage());
+        backend.click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
 
     std::shared_ptr<AdServiceStandIn> ads = std::make_shared<AdServiceStandIn>();
 };
@@ -105,11 +114,12 @@ TEST_F(DeviceServicesTest, TheBackKeyAsksToQuitAndOnlyYesEndsTheGame) {
     backend.key(KeyCode::ESCAPE);
     ASSERT_NE(question(), nullptr);
     EXPECT_TRUE(AneUtil::isAskingToExit());
-    auto no = question()->buttons().at(0);
-    auto yes = question()->buttons().at(1);
-    EXPECT_EQ(no->name(), "btnNo");
-    const auto noAt = no->localToGlobal({70, 24});
-    backend.click(noAt.x, noAt.y);
+    auto title = std::dynamic_pointer_cast<boltreef::platform::display::TextField>(question()->content()->getChildByName("txtTitle"));
+    auto message = std::dynamic_pointer_cast<boltreef::platform::display::TextField>(question()->content()->getChildByName("txtMessage"));
+    ASSERT_TRUE(title && message);
+    EXPECT_EQ(title->text(), "Quit Game");
+    EXPECT_EQ(message->text(), "Are you sure you want quit the game?");
+    clickAnswer("btnNo");
     EXPECT_FALSE(UI::dialogExists());
     EXPECT_EQ(exits, 0);
 
@@ -122,9 +132,7 @@ TEST_F(DeviceServicesTest, TheBackKeyAsksToQuitAndOnlyYesEndsTheGame) {
     EXPECT_EQ(exits, 0);
 
     backend.key(KeyCode::ESCAPE);
-    yes = question()->buttons().at(1);
-    const auto yesAt = yes->localToGlobal({70, 24});
-    backend.click(yesAt.x, yesAt.y);
+    clickAnswer("btnYes");
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(UI::dialogExists());
     EXPECT_EQ(played("button"), 2);  // one press sound per button pressed
@@ -137,9 +145,9 @@ TEST_F(DeviceServicesTest, TheQuestionShowsItsTextsAndCallsTheHandlerOfThePresse
     ASSERT_TRUE(AneUtil::showDialog("Title", "Message", "Sure", "Never", [&] { answers.push_back("yes"); },
                                     [&] { answers.push_back("no"); }));
     ASSERT_NE(question(), nullptr);
-    question()->answer(1);
+    question()->answer(QuestionDialog::YES);
     AneUtil::showDialog("Title", "Message", "Sure", "Never", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
-    question()->answer(0);
+    question()->answer(QuestionDialog::NO);
     EXPECT_EQ(answers, (Calls{"yes", "no"}));
     UI::dispose();
     EXPECT_FALSE(AneUtil::showDialog("T", "M", "Y", "N", nullptr, nullptr));
