@@ -1,5 +1,6 @@
 #include "game/shell/Navigation.h"
 
+#include "common/logging/Logger.h"
 #include "game/app/Application.h"
 #include "game/data/GameMode.h"
 #include "game/screens/LevelSelectScreen.h"
@@ -15,13 +16,22 @@ namespace {
 
 data::AppData& appData() { return app::Application::instance().data(); }
 
+// One line per screen change ("Screen: LevelSelectScreen"): where the player is, in the log.
+void show(const std::shared_ptr<AppScreen>& screen) {
+    static common::logging::Logger logger(common::logging::LogSender::ofClass("boltreef::game::shell::Navigation"));
+    const std::string& name = screen->windowName();
+    const std::size_t split = name.rfind("::");
+    logger.info("Screen:", split == std::string::npos ? name : name.substr(split + 2));
+    gui::UI::changeScreen(screen);
+}
+
 }  // namespace
 
-void Navigation::gotoMainMenu() { gui::UI::changeScreen(AppScreen::create<screens::StartScreen>()); }
+void Navigation::gotoMainMenu() { show(AppScreen::create<screens::StartScreen>()); }
 
-void Navigation::gotoOurLevels() { gui::UI::changeScreen(AppScreen::create<screens::LevelSelectScreen>(false)); }
+void Navigation::gotoOurLevels() { show(AppScreen::create<screens::LevelSelectScreen>(false)); }
 
-void Navigation::gotoOurLevelsWithEffect() { gui::UI::changeScreen(AppScreen::create<screens::LevelSelectScreen>(true)); }
+void Navigation::gotoOurLevelsWithEffect() { show(AppScreen::create<screens::LevelSelectScreen>(true)); }
 
 void Navigation::playOurLevel(int levelNum) {
     data::AppData& data = appData();
@@ -51,6 +61,6 @@ void Navigation::returnFromEditor() {
     }
 }
 
-void Navigation::gotoGame() { gui::UI::changeScreen(AppScreen::create<screens::LocationScreen>()); }
+void Navigation::gotoGame() { show(AppScreen::create<screens::LocationScreen>()); }
 
 }  // namespace boltreef::game::shell
