@@ -93,8 +93,16 @@ int GameRun::runHeadlessScreen(const ShellOptions::Screen& screen, double scale,
     stepUntil(backend, [&] { return main.splash() == nullptr; }, 200);
 
     using Kind = ShellOptions::Screen::Kind;
+    int settleTicks = 35;  // the transitions and the medal settle within a second
     if (screen.kind == Kind::LEVELS) {
         Navigation::gotoOurLevels();
+    } else if (screen.kind == Kind::LOADING) {
+        // A level picked at once on the level select screen: taken before the job's first slice.
+        Navigation::gotoOurLevels();
+        Navigation::playOurLevel(screen.level);
+        settleTicks = 0;
+    } else if (screen.kind == Kind::QUIT) {
+        game::services::AneUtil::exitGame();
     } else if (screen.kind != Kind::START) {
         Navigation::playOurLevel(screen.level);
         if (!stepUntil(backend, [] { return runningLevel() != nullptr; }, 3000)) return fail("the level never started");
@@ -122,8 +130,7 @@ int GameRun::runHeadlessScreen(const ShellOptions::Screen& screen, double scale,
             }
         }
     }
-    // The transitions and the medal settle within a second.
-    backend.step(35 + extraTicks);
+    backend.step(settleTicks + extraTicks);
     if (!backend.saveScreenshot(screenshot)) return fail("cannot write " + screenshot);
     return 0;
 }

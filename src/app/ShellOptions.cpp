@@ -13,6 +13,8 @@ std::optional<ShellOptions::Screen> ShellOptions::parseScreen(const std::string&
     if (text == "start") return Screen{Kind::START, 1};
     if (text == "levels") return Screen{Kind::LEVELS, 1};
     if (text == "finish") return Screen{Kind::FINISH, game::data::LevelRepoBase::LEVELS_COUNT};
+    if (text == "loading") return Screen{Kind::LOADING, 1};
+    if (text == "quit") return Screen{Kind::QUIT, 1};
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) return std::nullopt;
     const std::string what = text.substr(0, colon);
@@ -36,12 +38,13 @@ const char* ShellOptions::helpText() {
     return "The game (the window's default: the splash, then the start screen):\n"
            "  --debug                      Debug mode: M (the phone's menu key) shows the performance overlay.\n"
            "                               Escape (the phone's back key) asks whether to quit.\n"
-           "  --screen start|levels|level:N|complete:N|fail:N|finish\n"
+           "  --screen start|levels|level:N|complete:N|fail:N|finish|loading|quit\n"
            "                               With --headless and --screenshot FILE: start the game with no saved\n"
            "                               progress and take the picture of the start screen, the level select\n"
            "                               screen, level N running, the dialog after winning level N (by its\n"
-           "                               walkthrough) or losing it, or the dialog after the last level\n"
-           "                               (N from 1 to 30). --frames N waits N more ticks before the picture.\n";
+           "                               walkthrough) or losing it, the dialog after the last level, the\n"
+           "                               loading dialog or the quit question (N from 1 to 30). --frames N\n"
+           "                               waits N more ticks before the picture.\n";
 }
 
 ShellOptions::Parsed ShellOptions::parse(int argc, char** argv, int& i) {
@@ -54,7 +57,7 @@ ShellOptions::Parsed ShellOptions::parse(int argc, char** argv, int& i) {
     const char* text = i + 1 < argc ? argv[++i] : nullptr;
     screen = text ? parseScreen(text) : std::nullopt;
     if (!screen) {
-        std::fprintf(stderr, "boltreef: --screen needs start, levels, level:N, complete:N, fail:N or finish (N from 1 to 30)%s (see --help)\n",
+        std::fprintf(stderr, "boltreef: --screen needs start, levels, level:N, complete:N, fail:N, finish, loading or quit (N from 1 to 30)%s (see --help)\n",
                      text ? (std::string(", not '") + text + "'").c_str() : "");
         return Parsed::BAD;
     }

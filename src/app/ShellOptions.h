@@ -8,7 +8,7 @@ namespace boltreef::app {
 // which takes the picture of one screen or dialog as the player would see it.
 struct ShellOptions {
     struct Screen {
-        enum class Kind { START, LEVELS, LEVEL, COMPLETE, FAIL, FINISH };
+        enum class Kind { START, LEVELS, LEVEL, COMPLETE, FAIL, FINISH, LOADING, QUIT };
         Kind kind = Kind::START;
         int level = 1;  // LEVEL, COMPLETE and FAIL; 30 for FINISH
     };
@@ -16,8 +16,8 @@ struct ShellOptions {
     std::optional<Screen> screen;
     bool debug = false;
 
-    // "start", "levels", "level:N", "complete:N", "fail:N" or "finish" (N from 1 to 30);
-    // nullopt for anything else.
+    // "start", "levels", "level:N", "complete:N", "fail:N", "finish", "loading" or "quit"
+    // (N from 1 to 30); nullopt for anything else.
     static std::optional<Screen> parseScreen(const std::string& text);
     // The lines --help shows for these options.
     static const char* helpText();

@@ -1,6 +1,7 @@
 #include "game/screens/LocationScreen.h"
 
 #include "common/utils/Random.h"
+#include "engine/cache/BitmapUtil.h"
 #include "game/data/GameMode.h"
 #include "game/data/LevelModel.h"
 #include "game/dialogs/GameCompleteDialog.h"
@@ -35,6 +36,10 @@ void LocationScreen::prepare() {
     prepareButton("btnRestart", [] { shell::Navigation::restartLevel(); });
     const auto& level = appData().currentLevel;
     ui::UIUtil::initTextField(*partAs<platform::display::TextField>("txtLevel"), level ? level->name : std::string());
+    // Made before the old screen goes: a picture of it, for the wait.
+    if (!app().prepareCacheCommand().completed() && app().root()) {
+        waitingPicture_ = engine::cache::BitmapUtil::convertToBitmap(*app().root(), platform::display::Rectangle{0, 0, 700, 525}, false);
+    }
 }
 
 void LocationScreen::onAdd() {
@@ -47,6 +52,7 @@ void LocationScreen::onAdd() {
 }
 
 void LocationScreen::waitForCache() {
+    if (waitingPicture_) addChild(waitingPicture_);
     loading_ = std::make_shared<dialogs::LoadingDialog>();
     loading_->show();
     app::PrepareCacheCommand& job = app().prepareCacheCommand();
@@ -58,6 +64,8 @@ void LocationScreen::onCacheReady() {
     unregisterEvent(app().prepareCacheCommand().completeEvent(), cacheListener_);
     if (loading_ && loading_->parent() != nullptr) gui::UI::hideDialog(loading_.get());
     loading_.reset();
+    if (waitingPicture_ && waitingPicture_->parent() != nullptr) waitingPicture_->parent()->removeChild(waitingPicture_.get());
+    waitingPicture_.reset();
     gui::UI::activateWindow(this);
     createLocation();
 }

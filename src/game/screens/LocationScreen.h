@@ -55,6 +55,9 @@ private:
 
     location::GameLocation* location_ = nullptr;
     std::shared_ptr<dialogs::LoadingDialog> loading_;
+    // What was on screen when the level was asked for: it covers this screen, still, behind the
+    // loading dialog until the level is there.
+    std::shared_ptr<platform::display::DisplayObject> waitingPicture_;
     ReadyEvent readyEvent_{*this};
     common::events::Callback<> cacheListener_ = common::events::Callback<>::bind(this, &LocationScreen::onCacheReady);
     common::events::Callback<> completeListener_ = common::events::Callback<>::bind(this, &LocationScreen::onLevelComplete);
