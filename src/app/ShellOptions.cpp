@@ -35,9 +35,10 @@ std::optional<ShellOptions::Screen> ShellOptions::parseScreen(const std::string&
 }
 
 const char* ShellOptions::helpText() {
-    return "The game (the window's default: the splash, then the start screen):\n"
-           "  --debug                      Debug mode: M (the phone's menu key) shows the performance overlay.\n"
-           "                               Escape (the phone's back key) asks whether to quit.\n"
+    return "The game (the window's default: the splash, then the start screen). Backspace goes back,\n"
+           "R restarts a level, Space answers a dialog, Escape (the phone's back key) asks whether to quit.\n"
+           "  --debug                      Debug mode: M (the phone's menu key) shows and hides the\n"
+           "                               performance overlay.\n"
            "  --screen start|levels|level:N|complete:N|fail:N|finish|loading|quit\n"
            "                               With --headless and --screenshot FILE: start the game with no saved\n"
            "                               progress and take the picture of the start screen, the level select\n"
