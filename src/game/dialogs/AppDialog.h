@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/app/AppController.h"
+#include "game/ui/DrawnTemplate.h"
 #include "gui/controls/DialogBase.h"
 #include "platform/display/AnimatedClip.h"
 
@@ -18,7 +19,7 @@ namespace boltreef::game::dialogs {
 // action, which closes the dialog unless a dialog says otherwise.
 class AppDialog : public gui::controls::DialogBase, public app::AppController {
 public:
-    const std::shared_ptr<platform::display::AnimatedClip>& content() const { return content_; }
+    const std::shared_ptr<platform::display::AnimatedClip>& content() const { return template_.clip(); }
     // The running level (NotInitializedError without one).
     location::GameLocation& loc() const;
 
@@ -27,12 +28,10 @@ protected:
 
     void onKeyPress(const platform::display::KeyEvent& event) override;
 
-    std::shared_ptr<platform::display::DisplayObject> part(const std::string& name) const;
+    std::shared_ptr<platform::display::DisplayObject> part(const std::string& name) const { return template_.part(name); }
     template <class T>
     std::shared_ptr<T> partAs(const std::string& name) const {
-        auto found = std::dynamic_pointer_cast<T>(part(name));
-        if (!found) throwWrongKind(name);
-        return found;
+        return template_.partAs<T>(name);
     }
     // Press sound and click handler.
     void prepareButton(const std::string& name, std::function<void()> handler);
@@ -40,10 +39,7 @@ protected:
     void setText(const std::string& name, const std::string& text);
 
 private:
-    [[noreturn]] void throwWrongKind(const std::string& name) const;
-
-    std::string templateName_;
-    std::shared_ptr<platform::display::AnimatedClip> content_;
+    ui::DrawnTemplate template_;
 };
 
 }  // namespace boltreef::game::dialogs

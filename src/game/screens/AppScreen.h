@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/app/AppController.h"
+#include "game/ui/DrawnTemplate.h"
 #include "gui/controls/WindowBase.h"
 #include "media/MuteButton.h"
 #include "platform/display/AnimatedClip.h"
@@ -25,7 +26,7 @@ public:
         return screen;
     }
 
-    const std::shared_ptr<platform::display::AnimatedClip>& content() const { return content_; }
+    const std::shared_ptr<platform::display::AnimatedClip>& content() const;
 
     // The background music; none stops the music.
     virtual std::optional<std::string_view> music() const { return std::nullopt; }
@@ -44,12 +45,10 @@ protected:
     void onKeyPress(const platform::display::KeyEvent& event) override;
 
     // A named part of the template; a missing one is a fault of the art (ItemNotFoundError naming it).
-    std::shared_ptr<platform::display::DisplayObject> part(const std::string& name) const;
+    std::shared_ptr<platform::display::DisplayObject> part(const std::string& name) const { return template_->part(name); }
     template <class T>
     std::shared_ptr<T> partAs(const std::string& name) const {
-        auto found = std::dynamic_pointer_cast<T>(part(name));
-        if (!found) throwWrongKind(name);
-        return found;
+        return template_->partAs<T>(name);
     }
     // Prepares the named button: press sound, click calls `handler` (silent once the screen is gone).
     void prepareButton(const std::string& name, std::function<void()> handler);
@@ -60,10 +59,9 @@ private:
     void setUp();
     void attachContent();
     void chooseMusic();
-    [[noreturn]] void throwWrongKind(const std::string& name) const;
 
     std::string templateName_;
-    std::shared_ptr<platform::display::AnimatedClip> content_;
+    std::unique_ptr<ui::DrawnTemplate> template_;
     std::vector<std::unique_ptr<media::MuteButton>> switches_;
 };
 
