@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "game/app/Application.h"
+#include "game/data/LevelInfo.h"
 #include "game/location/GameLocation.h"
 #include "game/screens/AppScreen.h"
 #include "game/screens/LocationScreen.h"
@@ -34,6 +36,14 @@ protected:
     void launchAndWait() {
         launch();
         backend.step(121);
+    }
+
+    // A best run of `level` in the saved progress: `wayPoints` taken, 10 points each.
+    void saveRecord(int level, int wayPoints) {
+        game::data::LevelInfo info(level);
+        info.wayPointCount = wayPoints;
+        info.score = wayPoints * 10;
+        game::app::Application::instance().data().saveLevelInfo(info);
     }
 
     template <class Screen>

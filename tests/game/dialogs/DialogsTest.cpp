@@ -50,12 +50,7 @@ protected:
         return *location;
     }
     void perfectLevels(int count) {
-        for (int level = 1; level <= count; ++level) {
-            boltreef::game::data::LevelInfo info(level);
-            info.wayPointCount = 3;
-            info.score = 30;
-            Application::instance().data().saveLevelInfo(info);
-        }
+        for (int level = 1; level <= count; ++level) saveRecord(level, 3);
     }
     std::shared_ptr<AnimatedClip> clipOf(const AppDialog& dialog, const std::string& name) {
         return std::dynamic_pointer_cast<AnimatedClip>(dialog.content()->getChildByName(name));

@@ -30,12 +30,6 @@ namespace {
 class ScreensTest : public boltreef::tests::GameFixture {
 protected:
     boltreef::game::data::AppData& data() { return Application::instance().data(); }
-    void saveWayPoints(int level, int wayPoints) {
-        boltreef::game::data::LevelInfo info(level);
-        info.wayPointCount = wayPoints;
-        info.score = wayPoints * 10;
-        data().saveLevelInfo(info);
-    }
     std::shared_ptr<AnimatedClip> clipOnScreen(const std::string& name) {
         return std::dynamic_pointer_cast<AnimatedClip>(dynamic_cast<AppScreen*>(UI::currentScreen())->content()->getChildByName(name));
     }
@@ -138,7 +132,7 @@ TEST_F(ScreensTest, LevelButtonsOpenUpToTheOpenedLevelAndAtLeastFour) {
 }
 
 TEST_F(ScreensTest, AnOpenButtonShowsItsNumberAndWayPointsAndALockedOneIgnoresClicks) {
-    saveWayPoints(2, 2);
+    saveRecord(2, 2);
     launchAndWait();
     Navigation::gotoOurLevels();
     auto second = clipOnScreen("btnLevel2");
@@ -168,7 +162,7 @@ TEST_F(ScreensTest, TheMedalsHeldAreLitAndTheMedalButtonsPreviewWhatTheyNeed) {
         std::vector<int> frames;  // mcMedal1 (gold), mcMedal2, mcMedal3: 1 lit, 2 dark
     };
     for (const Row& row : {Row{0, {2, 2, 2}}, Row{10, {2, 2, 1}}, Row{20, {2, 1, 1}}, Row{30, {1, 1, 1}}}) {
-        for (int level = 1; level <= row.perfectLevels; ++level) saveWayPoints(level, 3);
+        for (int level = 1; level <= row.perfectLevels; ++level) saveRecord(level, 3);
         Navigation::gotoOurLevels();
         auto medals = std::dynamic_pointer_cast<boltreef::platform::display::DisplayContainer>(
             screen<LevelSelectScreen>()->content()->getChildByName("mcMedals"));
