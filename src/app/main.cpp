@@ -22,7 +22,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/Stage.h"
-#include "platform/storage/Storage.h"
+#include "platform/storage/DesktopRecordStorage.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "platform/utils/StageReference.h"
 
@@ -156,6 +156,7 @@ int parse(int argc, char** argv, Options& options) {
             const char* v = value("DIR");
             if (!v || !*v) return fail("--data-dir needs a folder");
             options.dataDir = v;
+            options.window.dataDir = v;
         } else if (arg == "--mute") {
             options.mute = true;
         } else if (arg == "--window") {
@@ -239,7 +240,8 @@ int reportSounds(const std::string& which) {
 
 int runHeadless(const Options& options) {
     if (!options.sound.empty()) return reportSounds(options.sound);
-    platform::backends::headless::HeadlessBackend backend(options.scale);
+    platform::backends::headless::HeadlessBackend backend(
+        options.scale, platform::storage::DesktopRecordStorage::resolveDataFolder(options.dataDir));
     platform::utils::StageReference::initialize(
         std::static_pointer_cast<Stage>(backend.stage().shared_from_this()));
     std::shared_ptr<DisplayObject> picture = makePicture(options);
@@ -305,7 +307,6 @@ int main(int argc, char** argv) {
         if (int code = parse(argc, argv, options)) return code < 0 ? 0 : code;
         // Broken documents carried in the program fail here, with document and line.
         platform::symbols::SymbolLibrary::instance();
-        platform::storage::Storage::installDesktop(options.dataDir);
         return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& error) {  // GameError and the library's own (files, memory)
         std::fprintf(stderr, "boltreef: %s\n", error.what());
