@@ -161,14 +161,14 @@ RecordData DesktopRecordStorage::load(const std::string& name) {
                           "it is kept as it is and this run starts from defaults");
             return {};
         case FileContent::Kind::TOO_LARGE:
-            setAside(name, "larger than " + std::to_string(MAX_RECORD_BYTES / 1024) + " KB");
+            setAsideUnreadable(name, "larger than " + std::to_string(MAX_RECORD_BYTES / 1024) + " KB");
             return {};
         case FileContent::Kind::TEXT: break;
     }
     try {
         return RecordCodec::decode(content.text);
     } catch (const RecordFormatError& error) {
-        setAside(name, error.what());
+        setAsideUnreadable(name, error.what());
         return {};
     }
 }
@@ -229,27 +229,39 @@ void DesktopRecordStorage::remove(const std::string& name) {
 }
 
 void DesktopRecordStorage::setAside(const std::string& name, const std::string& reason) {
+    if (std::optional<fs::path> copy = moveAside(name, reason)) {
+        logger_.warn("Record", name, "is kept as", copy->string(), "(" + reason + ")");
+    }
+}
+
+void DesktopRecordStorage::setAsideUnreadable(const std::string& name, const std::string& reason) {
+    if (std::optional<fs::path> copy = moveAside(name, reason)) {
+        logger_.warn("Record", name, "cannot be read (" + reason + "); moved to", copy->string() + ",",
+                     "starting from defaults");
+    }
+}
+
+std::optional<fs::path> DesktopRecordStorage::moveAside(const std::string& name, const std::string& reason) {
     fs::path path = recordPath(name);
-    if (unreadable_.contains(name)) return;
+    if (unreadable_.contains(name)) return std::nullopt;
     std::string stem = path.filename().string() + ".corrupt-" + utcTimestamp();
     fs::path target = folder_ / stem;
     // Never overwrite earlier evidence.
     for (int n = 2; fs::exists(target); ++n) target = folder_ / (stem + "-" + std::to_string(n));
     if (::rename(path.c_str(), target.c_str()) != 0) {
-        if (errno == ENOENT) return;
+        if (errno == ENOENT) return std::nullopt;
         // Left where it is, it must not be replaced either.
         unreadable_.insert(name);
-        logger_.error("Record", name, "cannot be read (" + reason + ") nor moved aside:", errnoText(errno) + ";",
+        logger_.error("Record", name, "cannot be moved aside (" + reason + "):", errnoText(errno) + ";",
                       "it is kept as it is and this run starts from defaults");
-        return;
+        return std::nullopt;
     }
     try {
         syncFolder();
     } catch (const StorageError&) {
         // The rename itself happened; only its durability is in doubt.
     }
-    logger_.warn("Record", name, "cannot be read (" + reason + "); moved to", target.string() + ",",
-                 "starting from defaults");
+    return target;
 }
 
 void DesktopRecordStorage::ensureFolder() {

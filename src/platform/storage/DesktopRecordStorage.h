@@ -54,6 +54,10 @@ private:
     // A record whose file could not be read this run: true when the caller must leave it alone
     // (and the skipped `action` is logged, once per record).
     bool keptUntouched(const std::string& name, const char* action);
+    // Renames the file to NAME.json.corrupt-<UTC time>; the new path, or none when there was no
+    // file or it could not be moved (then it is kept untouched like an unreadable one).
+    std::optional<std::filesystem::path> moveAside(const std::string& name, const std::string& reason);
+    void setAsideUnreadable(const std::string& name, const std::string& reason);
     void ensureFolder();
     void syncFolder();
     // Temporary files of writers that died mid-write; the record itself is intact.
