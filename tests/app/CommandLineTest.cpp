@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "app/CommandLine.h"
+
+using boltreef::app::CommandLine;
+
+namespace {
+
+CommandLine::Result parse(std::vector<std::string> arguments) { return CommandLine::parse(arguments); }
+
+}  // namespace
+
+TEST(CommandLineTest, GoodValuesAreRead) {
+    CommandLine::Result result =
+        parse({"--headless", "--scale", "0.5", "--frames", "108000", "--click", "700,0", "--click", "1.5,2e2",
+               "--screenshot", "out.png", "--symbol", "McBolt", "--frame", "+3", "--data-dir", "saves"});
+    ASSERT_EQ(result.action, CommandLine::Action::RUN) << result.error;
+    EXPECT_EQ(result.options.scale, 0.5);
+    EXPECT_EQ(result.options.frames, 108000);
+    EXPECT_EQ(result.options.clicks, (std::vector<std::pair<double, double>>{{700, 0}, {1.5, 200}}));
+    EXPECT_EQ(result.options.frame, 3);
+    EXPECT_EQ(result.options.window.dataDir, std::filesystem::path("saves"));
+
+    result = parse({"--window", "1024x768", "--quit-after-frames", "30", "--capture-after-frames", "1", "x.png"});
+    ASSERT_EQ(result.action, CommandLine::Action::RUN) << result.error;
+    EXPECT_EQ(result.options.window.windowWidth, 1024);
+    EXPECT_EQ(result.options.window.windowHeight, 768);
+    EXPECT_EQ(result.options.window.quitAfterFrames, 30);
+    EXPECT_EQ(parse({"--frames", "1", "--help"}).action, CommandLine::Action::HELP);
+}
+
+TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
+    const std::vector<std::string> shot{"--headless", "--screenshot", "x.png"};
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frames", "2147483647"}, "--frames needs a tick count from 0 to 108000"},
+        {{"--frames", "108001"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--quit-after-frames", "108001"}, "--quit-after-frames"},
+        {{"--capture-after-frames", "99999999999", "x.png"}, "--capture-after-frames"},
+        {{"--capture-after-frames", "10", ""}, "--capture-after-frames"},
+        {{"--window", "800x600junk"}, "--window needs WxH"},
+        {{"--window", "1x99999999999"}, "--window"},
+        {{"--window", "0x600"}, "--window"},
+        {{"--window", " 800x600"}, "--window"},
+        {{"--window", "800"}, "--window"},
+        {{"--click", "nan,nan"}, "--click needs X,Y on the stage"},
+        {{"--click", "inf,1"}, "--click"},
+        {{"--click", "1,2,3"}, "--click"},
+        {{"--click", "701,0"}, "--click"},
+        {{"--click", "5"}, "--click"},
+        {{"--scale", "1e-300"}, "--scale needs a number from 0.1 to 8"},
+        {{"--scale", "0x8"}, "--scale"},
+        {{"--scale", " 2"}, "--scale"},
+        {{"--scale", "2 "}, "--scale"},
+        {{"--scale", "9"}, "--scale"},
+        {{"--scale", "nan"}, "--scale"},
+        {{"--frame", "0"}, "--frame needs a frame number from 1"},
+        {{"--frame", "1.5"}, "--frame"},
+        {{"--symbol", ""}, "--symbol needs a name"},
+        {{"--symbol"}, "--symbol needs a name"},
+        {{"--sound", ""}, "--sound needs a sound name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--bogus\nline"}, "unknown option '--bogus?line'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = shot;
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        CommandLine::Result result = parse(arguments);
+        EXPECT_EQ(result.action, CommandLine::Action::FAIL) << c.arguments[0] << " " << (c.arguments.size() > 1 ? c.arguments[1] : "");
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+// The program itself: one line on stderr and exit status 2.
+TEST(CommandLineTest, ProgramEndsWithStatusTwoAndOneLine) {
+    const char* buildDir = std::getenv("BOLTREEF_BUILD_DIR");
+    if (!buildDir) GTEST_SKIP() << "run through ctest";
+    std::string command = std::string(buildDir) + "/boltreef --headless --screenshot /dev/null --scale 0x8 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(output, "boltreef: --scale needs a number from 0.1 to 8 (see --help)\n");
+}
