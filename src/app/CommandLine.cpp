@@ -77,7 +77,7 @@ const char* CommandLine::helpText() {
            "  --frames N                   Ticks to run before the screenshot (default 0, at most 108000:\n"
            "                               an hour at 30 ticks a second).\n"
            "  --click X,Y                  Click at a stage point (0-700, 0-525) after the ticks (may repeat).\n"
-           "  --sheet                      Write a contact sheet of every frame instead of the stage.\n"
+           "  --sheet                      Write a contact sheet of every frame as the bitmap cache renders it.\n"
            "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
            "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
            "\n"
