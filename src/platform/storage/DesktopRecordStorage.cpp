@@ -69,16 +69,17 @@ struct FileContent {
 
 FileContent unreadable(std::string problem) { return {FileContent::Kind::UNREADABLE, {}, std::move(problem)}; }
 
-// Reads at most `limit` bytes of a regular file. Opening does not block (a named pipe in the
-// record's place would wait for a writer for ever) and anything but a regular file is refused
-// before a byte is read (a link to /dev/zero never ends).
+// Reads at most `limit` bytes of a regular file. Anything else is refused before it is opened
+// (a link to /dev/zero never ends, and opening a device may do something), and opening does
+// not block (a named pipe put there meanwhile would wait for a writer for ever).
 FileContent readFile(const fs::path& path, std::size_t limit) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return unreadable("it is not a regular file");
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return {};
         return unreadable("cannot open it: " + errnoText(errno));
     }
-    struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return unreadable("cannot examine it: " + errnoText(errno));
     if (!S_ISREG(info.st_mode)) return unreadable("it is not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > limit) return {FileContent::Kind::TOO_LARGE, {}, {}};
