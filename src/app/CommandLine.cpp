@@ -39,17 +39,17 @@ std::optional<std::pair<int, int>> readWindowSize(std::string_view text, int max
     return std::pair{*width, *height};
 }
 
-// An argument quoted in an error line: the line stays one line.
-std::string printable(std::string_view text) {
+
+}  // namespace
+
+std::string CommandLine::printable(std::string_view text) {
     std::string result;
     for (unsigned char c : text) result.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
     return result;
 }
 
-}  // namespace
-
-const char* CommandLine::helpText() {
-    return "Usage: boltreef [options]\n"
+std::string CommandLine::helpText() {
+    return std::string("Usage: boltreef [options]\n"
            "\n"
            "Bolt Reef, an underwater physics puzzle game.\n"
            "\n"
@@ -80,6 +80,8 @@ const char* CommandLine::helpText() {
            "  --sheet                      Write a contact sheet of every frame as the bitmap cache renders it.\n"
            "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
            "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
+           "\n") +
+           LevelOptions::helpText() +
            "\n"
            "Numbers are plain decimal numbers (12, 0.5, 1e2). A bad option or value ends the program\n"
            "with one line on stderr and exit status 2.\n"
@@ -187,6 +189,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             std::optional<int> count = ticks(value(), 1);
             if (!count) return fail("--quit-after-frames needs a tick count from 1 to " + std::to_string(MAX_TICKS));
             options.window.quitAfterFrames = *count;
+        } else if (std::string error; options.level.parse(arguments, i, error) != LevelOptions::Parsed::NOT_MINE) {
+            if (!error.empty()) return fail(error);
         } else {
             return fail("unknown option '" + printable(arg) + "'");
         }
@@ -194,6 +198,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     if (options.sheet && !options.headless) return fail("--sheet needs --headless");
     if (options.sheet && options.frame) return fail("--sheet and --frame exclude each other");
     if (!options.sound.empty() && !options.headless) return fail("--sound needs --headless");
+    if (std::optional<std::string> problem = options.level.check(options.headless, !options.screenshot.empty())) {
+        return fail(*problem);
+    }
+    if (options.level.active()) return result;
     if (options.headless && options.screenshot.empty() && options.sound.empty()) {
         return fail("--headless needs --screenshot FILE (or --sound NAME)");
     }

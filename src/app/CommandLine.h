@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/LevelOptions.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 
 namespace boltreef::app {
@@ -23,6 +25,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     bool mute = false;
     platform::backends::desktop::DesktopOptions window;
+    LevelOptions level;  // playing a level
 };
 
 // Reads the command line strictly: every number must be a plain decimal number in its range
@@ -45,10 +48,12 @@ public:
     static Result parse(int argc, const char* const* argv);
     static Result parse(const std::vector<std::string>& arguments);  // without the program name
 
-    static const char* helpText();
+    static std::string helpText();
     // The one line written to stderr for a FAIL, and the exit status that goes with it.
     static std::string errorLine(const std::string& error) { return "boltreef: " + error + " (see --help)"; }
     static constexpr int BAD_USAGE_STATUS = 2;
+    // An argument quoted in an error line, control characters replaced: the line stays one line.
+    static std::string printable(std::string_view text);
 };
 
 }  // namespace boltreef::app

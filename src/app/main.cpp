@@ -11,6 +11,7 @@
 #include "app/ClipStepper.h"
 #include "app/CommandLine.h"
 #include "app/ContactSheet.h"
+#include "app/LevelRun.h"
 #include "app/SymbolSource.h"
 #include "media/MusicPlayer.h"
 #include "media/SoundReport.h"
@@ -21,7 +22,6 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/Stage.h"
-#include "platform/storage/DesktopRecordStorage.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "platform/utils/StageReference.h"
 
@@ -76,8 +76,8 @@ int reportSounds(const std::string& which) {
 
 int runHeadless(const Options& options) {
     if (!options.sound.empty()) return reportSounds(options.sound);
-    platform::backends::headless::HeadlessBackend backend(
-        options.scale, platform::storage::DesktopRecordStorage::resolveDataFolder(options.dataDir));
+    // Pictures keep no progress: records in memory.
+    platform::backends::headless::HeadlessBackend backend(options.scale);
     platform::utils::StageReference::initialize(
         std::static_pointer_cast<Stage>(backend.stage().shared_from_this()));
     std::shared_ptr<DisplayObject> picture = makePicture(options);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
             case app::CommandLine::Action::FAIL:
                 std::fprintf(stderr, "%s\n", app::CommandLine::errorLine(command.error).c_str());
                 return app::CommandLine::BAD_USAGE_STATUS;
-            case app::CommandLine::Action::HELP: std::fputs(app::CommandLine::helpText(), stdout); return 0;
+            case app::CommandLine::Action::HELP: std::fputs(app::CommandLine::helpText().c_str(), stdout); return 0;
             case app::CommandLine::Action::LIST_SYMBOLS:
                 // Reads the symbol library: its errors are reported like the others.
                 for (const std::string& name : app::SymbolSource::names()) std::puts(name.c_str());
@@ -153,6 +153,10 @@ int main(int argc, char** argv) {
         }
         // Broken documents carried in the program fail here, with document and line.
         platform::symbols::SymbolLibrary::instance();
+        if (options.level.active()) {
+            return options.headless ? app::LevelRun::runHeadless(options.level, options.scale, options.screenshot)
+                                    : app::LevelRun::runWindow(options.level, options.window, options.mute);
+        }
         return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& error) {  // GameError and the library's own (files, memory)
         std::fprintf(stderr, "boltreef: %s\n", error.what());

@@ -34,6 +34,11 @@ TEST(CommandLineTest, GoodValuesAreRead) {
     EXPECT_EQ(result.options.window.windowHeight, 768);
     EXPECT_EQ(result.options.window.quitAfterFrames, 30);
     EXPECT_EQ(parse({"--frames", "1", "--help"}).action, CommandLine::Action::HELP);
+
+    result = parse({"--headless", "--level", "3", "--ticks", "108000", "--replay"});
+    ASSERT_EQ(result.action, CommandLine::Action::RUN) << result.error;
+    EXPECT_EQ(result.options.level.level, 3);
+    EXPECT_EQ(result.options.level.ticks, 108000);
 }
 
 TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
@@ -73,6 +78,11 @@ TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--bogus\nline"}, "unknown option '--bogus?line'"},
+        {{"--level", "3", "--ticks", "108001"}, "--ticks needs a tick count from 1 to 108000, not '108001'"},
+        {{"--level", "3", "--ticks", "99999999999"}, "--ticks"},
+        {{"--level", "3", "--at-tick", "0x10"}, "--at-tick"},
+        {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
+        {{"--ticks", "5"}, "the level options need --level N"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = shot;
