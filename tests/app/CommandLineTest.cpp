@@ -94,18 +94,30 @@ TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
     }
 }
 
-// The program itself: one line on stderr and exit status 2.
+// The program itself: one line on stderr and exit status 2, also for a file named on the
+// command line that is no document (reading /dev/zero whole would never end).
 TEST(CommandLineTest, ProgramEndsWithStatusTwoAndOneLine) {
     const char* buildDir = std::getenv("BOLTREEF_BUILD_DIR");
     if (!buildDir) GTEST_SKIP() << "run through ctest";
-    std::string command = std::string(buildDir) + "/boltreef --headless --screenshot /dev/null --scale 0x8 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(output, "boltreef: --scale needs a number from 0.1 to 8 (see --help)\n");
+    struct Case {
+        const char* arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--headless --screenshot /dev/null --scale 0x8", "boltreef: --scale needs a number from 0.1 to 8 (see --help)\n"},
+        {"--headless --level-file /dev/zero", "boltreef: cannot read /dev/zero: it is not a regular file\n"},
+        {"--headless --level 1 --walkthrough /dev/zero", "boltreef: cannot read /dev/zero: it is not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        std::string command = std::string(buildDir) + "/boltreef " + c.arguments + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.arguments;
+        EXPECT_EQ(output, c.line) << c.arguments;
+    }
 }
