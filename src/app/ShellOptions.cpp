@@ -1,7 +1,6 @@
 #include "app/ShellOptions.h"
 
-#include <cstdio>
-#include <string_view>
+#include "app/CommandLine.h"
 
 #include "common/utils/NumberReader.h"
 #include "game/data/LevelRepoBase.h"
@@ -48,32 +47,28 @@ const char* ShellOptions::helpText() {
            "                               waits N more ticks before the picture.\n";
 }
 
-ShellOptions::Parsed ShellOptions::parse(int argc, char** argv, int& i) {
-    const std::string_view arg = argv[i];
+ShellOptions::Parsed ShellOptions::parse(const std::vector<std::string>& arguments, std::size_t& i, std::string& error) {
+    const std::string& arg = arguments[i];
     if (arg == "--debug") {
         debug = true;
         return Parsed::TAKEN;
     }
     if (arg != "--screen") return Parsed::NOT_MINE;
-    const char* text = i + 1 < argc ? argv[++i] : nullptr;
-    screen = text ? parseScreen(text) : std::nullopt;
+    const std::string* text = i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+    screen = text ? parseScreen(*text) : std::nullopt;
     if (!screen) {
-        std::fprintf(stderr, "boltreef: --screen needs start, levels, level:N, complete:N, fail:N, finish, loading or quit (N from 1 to 30)%s (see --help)\n",
-                     text ? (std::string(", not '") + text + "'").c_str() : "");
+        error = "--screen needs start, levels, level:N, complete:N, fail:N, finish, loading or quit (N from 1 to 30)";
+        if (text) error += ", not '" + CommandLine::printable(*text) + "'";
         return Parsed::BAD;
     }
     return Parsed::TAKEN;
 }
 
-bool ShellOptions::check(bool headless, bool hasScreenshot, bool otherPicture) const {
-    auto bad = [](const char* message) {
-        std::fprintf(stderr, "boltreef: %s (see --help)\n", message);
-        return false;
-    };
-    if (!screen) return true;
-    if (!headless || !hasScreenshot) return bad("--screen needs --headless and --screenshot FILE");
-    if (otherPicture) return bad("--screen excludes --symbol, --sheet, --sound and --level");
-    return true;
+std::optional<std::string> ShellOptions::check(bool headless, bool hasScreenshot, bool otherPicture) const {
+    if (!screen) return std::nullopt;
+    if (!headless || !hasScreenshot) return "--screen needs --headless and --screenshot FILE";
+    if (otherPicture) return "--screen excludes --symbol, --sheet, --sound and --level";
+    return std::nullopt;
 }
 
 }  // namespace boltreef::app

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace boltreef::app {
 
@@ -23,10 +25,11 @@ struct ShellOptions {
     static const char* helpText();
 
     enum class Parsed { NOT_MINE, TAKEN, BAD };
-    // Takes argv[i] (and its value, moving i on) when it is one of these options; BAD has printed the error.
-    Parsed parse(int argc, char** argv, int& i);
-    // Rules between options, checked after all are read; false has printed the error.
-    bool check(bool headless, bool hasScreenshot, bool otherPicture) const;
+    // Takes arguments[i] (and its value, moving i on) when it is one of these options; BAD sets `error`.
+    Parsed parse(const std::vector<std::string>& arguments, std::size_t& i, std::string& error);
+    // Rules between options, checked after all are read: the reason they break, or nothing.
+    // `otherPicture`: --symbol, --sheet, --sound or a level is asked for too.
+    std::optional<std::string> check(bool headless, bool hasScreenshot, bool otherPicture) const;
 };
 
 }  // namespace boltreef::app

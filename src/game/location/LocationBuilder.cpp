@@ -77,7 +77,8 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     disObject("McDisCircle2")->setDynamic();
     auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
     for (const char* kind : {"McBox1", "McBox2", "McBox3", "McMatch"}) loose(kind);
-    for (const char* kind : {"McBlock1", "McStone1", "McStone2", "McStone3"}) {
+    // McBlock2 and McBlock3 are drawn and joinable like McBlock1; they build the same way.
+    for (const char* kind : {"McBlock1", "McBlock2", "McBlock3", "McStone1", "McStone2", "McStone3"}) {
         add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
     }
     add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));

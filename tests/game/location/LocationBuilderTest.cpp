@@ -22,9 +22,6 @@ namespace {
 
 class LocationBuilderTest : public tests::LocationFixture {
 protected:
-    std::shared_ptr<ActorEntity> actor(const std::string& name) {
-        return std::dynamic_pointer_cast<ActorEntity>(GameLocation::current().engine->getComponentByName(name));
-    }
     // Names of the level's actors in the order they were built.
     std::vector<std::string> actorNames() {
         std::vector<std::string> names;
@@ -54,7 +51,7 @@ TEST_F(LocationBuilderTest, TheLongestKeyAnItemsIdBeginsWithFindsItsProcessor) {
     EXPECT_EQ(processorOf("McStaticTip12"), "McStaticTip");
     EXPECT_EQ(processorOf("McBasket"), "none");
     EXPECT_EQ(processorOf(nullptr), "none");
-    EXPECT_EQ(builder.registry().size(), 57u);
+    EXPECT_EQ(builder.registry().size(), 59u);
 }
 
 TEST_F(LocationBuilderTest, StaticSceneryIsBuiltFirstAndUnsortedItemsKeepTheirPlaces) {

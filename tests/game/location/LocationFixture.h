@@ -11,6 +11,7 @@
 #include "game/app/Application.h"
 #include "game/data/LevelModel.h"
 #include "game/data/XmlDocument.h"
+#include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
 #include "media/Sounds.h"
 #include "platform/ManualRuntime.h"
@@ -53,6 +54,11 @@ protected:
         GameLocation& location = build(content, walkthrough);
         location.start();
         return location;
+    }
+
+    // The current level's actor of that name, or none.
+    static std::shared_ptr<game::location::ActorEntity> actor(const std::string& name) {
+        return std::dynamic_pointer_cast<game::location::ActorEntity>(GameLocation::current().engine->getComponentByName(name));
     }
 
     // One frame tick of the running level.

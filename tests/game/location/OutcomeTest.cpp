@@ -26,9 +26,6 @@ protected:
         data().gameMode = &GameMode::OUR_LEVEL;
     }
     AppData& data() { return game::app::Application::instance().data(); }
-    std::shared_ptr<ActorEntity> actor(const std::string& name) {
-        return std::dynamic_pointer_cast<ActorEntity>(GameLocation::current().engine->getComponentByName(name));
-    }
     // Ticks until the level is won or `limit` ticks have passed.
     void tickUntilCaught(int limit) {
         for (int i = 0; i < limit && GameLocation::current().nutCaughtTick == 0; ++i) tick();

@@ -24,9 +24,6 @@ namespace {
 
 class ActiveElementsTest : public tests::LocationFixture {
 protected:
-    std::shared_ptr<ActorEntity> actor(const std::string& name) {
-        return std::dynamic_pointer_cast<ActorEntity>(GameLocation::current().engine->getComponentByName(name));
-    }
     template <class State>
     bool inState(const std::string& name) {
         auto found = actor(name);

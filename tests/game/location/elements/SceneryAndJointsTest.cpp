@@ -23,9 +23,6 @@ namespace {
 
 class SceneryAndJointsTest : public tests::LocationFixture {
 protected:
-    std::shared_ptr<ActorEntity> actor(const std::string& name) {
-        return std::dynamic_pointer_cast<ActorEntity>(GameLocation::current().engine->getComponentByName(name));
-    }
     static std::vector<int> groupsOf(const physics::PhysicsBody& body) {
         std::vector<int> groups;
         for (const b2Fixture* f = body.boxBody()->GetFixtureList(); f != nullptr; f = f->GetNext()) {
