@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ClipStepper.h"
 #include "app/ContactSheet.h"
+#include "app/StagePicture.h"
 #include "app/SymbolSource.h"
 #include "media/MusicPlayer.h"
 #include "media/SoundReport.h"
@@ -196,29 +196,7 @@ int parse(int argc, char** argv, Options& options) {
 }
 
 std::shared_ptr<DisplayObject> makePicture(const Options& options) {
-    std::string name = options.symbol.empty() ? app::SymbolSource::placeholderName() : options.symbol;
-    std::shared_ptr<DisplayObject> picture = app::SymbolSource::create(name);
-    if (!picture) {
-        std::fprintf(stderr, "boltreef: unknown symbol '%s' (see --list-symbols)\n", name.c_str());
-        return nullptr;
-    }
-    if (picture->name().empty()) picture->setName(name);
-    if (options.frame) {
-        app::ClipStepper stepper(*picture);
-        while (stepper.currentFrame() < *options.frame && stepper.currentFrame() < stepper.totalFrames()) stepper.step();
-    }
-    return picture;
-}
-
-// Pictures drawn around their centre (most symbols) go to the stage's centre;
-// full-screen ones (origin at the top-left corner) stay at (0, 0).
-void placeOnStage(Stage& stage, const std::shared_ptr<DisplayObject>& picture) {
-    stage.addChild(picture);
-    platform::display::Rectangle bounds = picture->getBounds(&stage);
-    if (bounds.left() < 0 || bounds.top() < 0) {
-        picture->setX(picture->x() + (Stage::WIDTH - bounds.width) / 2 - bounds.left());
-        picture->setY(picture->y() + (Stage::HEIGHT - bounds.height) / 2 - bounds.top());
-    }
+    return app::StagePicture::make(options.symbol, options.frame);
 }
 
 // Length, peak and loudness of the generated sounds, read from their files.
@@ -255,7 +233,7 @@ int runHeadless(const Options& options) {
     if (options.frame) {
         if (auto clip = std::dynamic_pointer_cast<platform::display::AnimatedClip>(picture)) clip->stop();
     }
-    placeOnStage(backend.stage(), picture);
+    app::StagePicture::place(backend.stage(), picture);
     backend.step(options.frames);
     for (auto [x, y] : options.clicks) backend.click(x, y);
     if (!backend.saveScreenshot(options.screenshot)) {
@@ -278,7 +256,7 @@ int runWindow(const Options& options) {
     if (options.frame) {
         if (auto clip = std::dynamic_pointer_cast<platform::display::AnimatedClip>(picture)) clip->stop();
     }
-    placeOnStage(backend.stage(), picture);
+    app::StagePicture::place(backend.stage(), picture);
 
     // The menu music plays under the opening picture; without an audio device the
     // game runs silent on the timed headless system. Both end before the window does.
