@@ -81,16 +81,19 @@ float FloatTrig::sin(float radians) noexcept {
     if (!isFinite(radians)) return radians - radians;  // NaN for NaN and both infinities
     const bool negative = std::bit_cast<std::uint32_t>(radians) >> 31;
     const float magnitude = negative ? -radians : radians;
-    if (magnitude <= QUARTER_PI) return static_cast<float>(sinKernel(radians));  // keeps -0 as -0
-    const Reduced reduced = reduce(magnitude);
     double value = 0;
-    switch (reduced.quadrant) {
-        case 0: value = sinKernel(reduced.r); break;
-        case 1: value = cosKernel(reduced.r); break;
-        case 2: value = -sinKernel(reduced.r); break;
-        default: value = -cosKernel(reduced.r); break;
+    if (magnitude <= QUARTER_PI) {
+        value = sinKernel(magnitude);
+    } else {
+        const Reduced reduced = reduce(magnitude);
+        switch (reduced.quadrant) {
+            case 0: value = sinKernel(reduced.r); break;
+            case 1: value = cosKernel(reduced.r); break;
+            case 2: value = -sinKernel(reduced.r); break;
+            default: value = -cosKernel(reduced.r); break;
+        }
     }
-    return static_cast<float>(negative ? -value : value);
+    return static_cast<float>(negative ? -value : value);  // sine is odd: -0 stays -0
 }
 
 float FloatTrig::cos(float radians) noexcept {

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+
+#include "common/logging/Logger.h"
+#include "platform/FrameSchedule.h"
+#include "platform/Runtime.h"
+#include "platform/RuntimeInstallation.h"
+#include "platform/backends/web/PageBrowser.h"
+#include "platform/backends/web/PageClock.h"
+#include "platform/backends/web/PageLayout.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageTicker.h"
+
+namespace boltreef::platform::backends::web {
+
+// The stage in a web page's canvas (see the headless backend for what a backend provides).
+// The browser drives the loop: every animation frame runs the ticks due on the fixed
+// 30-per-second schedule (the desktop's catch-up rule) and presents the stage when it
+// changed. Mouse, pen and touch become pointer events, keys key events, focus and page
+// visibility activate / deactivate. The canvas follows the window (PageLayout) at the device
+// pixel ratio, at most 2. Saved records go to the browser's local storage.
+// One instance at a time; it must outlive run(), which returns at once (keep it on the heap).
+class WebBackend {
+public:
+    WebBackend();
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    display::Stage& stage() { return *stage_; }
+    Runtime& runtime() { return runtime_; }
+    const PageLayout& layout() const { return layout_; }
+
+    // Installs the page's record storage (local storage; process memory, with a warning,
+    // where the browser gives none).
+    static void installStorage();
+    // Takes the page's input and hands the frame loop to the browser.
+    void run();
+
+    // From the page (page/library.js), through the exported functions in WebBackend.cpp.
+    void onPointer(int phase, double canvasX, double canvasY, bool touch);
+    bool onKey(bool down, int browserKeyCode);
+    void onFocus(bool active);
+    void onResize(double windowWidth, double windowHeight, double devicePixelRatio, bool touch);
+    void onAnimationFrame();
+
+private:
+    void present();
+
+    PageClock clock_;
+    Runtime runtime_;
+    RuntimeInstallation installation_;
+    std::shared_ptr<display::Stage> stage_;
+    std::unique_ptr<display::StageTicker> ticker_;
+    std::shared_ptr<PageBrowser> browser_;
+    std::unique_ptr<FrameSchedule> schedule_;
+    PageLayout layout_;
+    std::shared_ptr<display::BitmapData> frame_;
+    bool layoutChanged_ = true;
+    common::logging::Logger logger_{
+        common::logging::LogSender::ofClass("boltreef::platform::backends::web::WebBackend")};
+};
+
+}  // namespace boltreef::platform::backends::web
