@@ -20,7 +20,7 @@ string(REGEX REPLACE ".*\n" "" BOLTREEF_DEPS_PREFIX "${deps_output}")
 message(STATUS "Third-party libraries in ${BOLTREEF_DEPS_PREFIX}")
 
 # Box2D and every file that sees its headers use the game's sinf/cosf (physics/Box2DMath.h).
-find_package(box2d 2.4 REQUIRED CONFIG PATHS ${BOLTREEF_DEPS_PREFIX} NO_DEFAULT_PATH)
+find_package(box2d 2.4 REQUIRED CONFIG PATHS ${BOLTREEF_DEPS_PREFIX} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set_property(TARGET box2d::box2d APPEND PROPERTY INTERFACE_COMPILE_OPTIONS "SHELL:-include physics/Box2DMath.h")
 set_property(TARGET box2d::box2d APPEND PROPERTY INTERFACE_LINK_LIBRARIES boltreef_common)
 
@@ -31,7 +31,7 @@ endif()
 # The web stack, linked by full paths: emcc turns some -l names into requests for its own
 # (frozen) ports.
 set(prefix ${BOLTREEF_DEPS_PREFIX})
-find_package(pugixml REQUIRED CONFIG PATHS ${prefix} NO_DEFAULT_PATH)
+find_package(pugixml REQUIRED CONFIG PATHS ${prefix} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 
 function(boltreef_web_library target)
   cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES;OPTIONS" ${ARGN})
@@ -43,10 +43,13 @@ function(boltreef_web_library target)
     IMPORTED_NO_SYSTEM ON)  # -I, ahead of Emscripten's own SDL 1 headers
 endfunction()
 
-# Drawing: Cairo's image surfaces with FreeType text.
+# Drawing: Cairo's image surfaces with FreeType text. Cairo calls some functions through
+# pointers of another signature (its spline decomposer's line_to), which WebAssembly traps
+# unless the program emulates such casts.
 boltreef_web_library(PkgConfig::BOLTREEF_CAIRO
   LIBS libcairo.a libpixman-1.a libfreetype.a libpng16.a libz.a
-  INCLUDES /cairo /freetype2 /pixman-1 "")
+  INCLUDES /cairo /freetype2 /pixman-1 ""
+  OPTIONS -sEMULATE_FUNCTION_POINTER_CASTS=1)
 # Sound: SDL2's Web Audio output and SDL2_mixer (WAV, Ogg Vorbis). SDL2 resumes the audio
 # context on the first tap or key with a helper of Emscripten's that must be linked in.
 boltreef_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES /SDL2

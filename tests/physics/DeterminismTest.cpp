@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +116,8 @@ private:
 
 std::uint64_t fnv1a(const std::vector<double>& values, std::uint64_t hash = 1469598103934665603ull) {
     for (double value : values) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::uint64_t bits;  // std::bit_cast is missing from the browser build's C++ library
+        std::memcpy(&bits, &value, sizeof bits);
         for (int i = 0; i < 8; ++i) {
             hash ^= (bits >> (8 * i)) & 0xFF;
             hash *= 1099511628211ull;

@@ -1,7 +1,7 @@
 #include "common/geometry/FloatTrig.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace boltreef::common::geometry {
 
@@ -10,6 +10,13 @@ namespace {
 // The first 320 bits of the fraction of 2/pi, most significant first.
 constexpr std::uint64_t TWO_OVER_PI_BITS[] = {0xA2F9836E4E441529ULL, 0xFC2757D1F534DDC0ULL, 0xDB6295993C439041ULL,
                                               0xFE5163ABDEBBC561ULL, 0xB7246E3A424DD2E0ULL};
+
+// std::bit_cast is missing from the browser build's C++ library.
+std::uint32_t bitsOf(float x) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
 
 constexpr double HALF_PI = 1.57079632679489661923;
 constexpr float QUARTER_PI = 0.785398163f;  // just below pi/4: no reduction needed up to here
@@ -30,7 +37,7 @@ struct Reduced {
 };
 
 Reduced reduce(float magnitude) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    const std::uint32_t bits = bitsOf(magnitude);
     const int exponent = static_cast<int>(bits >> 23) - 150;  // |x| = mantissa * 2^exponent
     const std::uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000;
     // Bits of 2/pi before `first` only add multiples of 4 quarter turns: skip them.
@@ -73,13 +80,13 @@ double cosKernel(double r) {
     return 1.0 - 0.5 * r2 + r2 * r2 * p;
 }
 
-bool isFinite(float x) { return (std::bit_cast<std::uint32_t>(x) & 0x7F800000u) != 0x7F800000u; }
+bool isFinite(float x) { return (bitsOf(x) & 0x7F800000u) != 0x7F800000u; }
 
 }  // namespace
 
 float FloatTrig::sin(float radians) noexcept {
     if (!isFinite(radians)) return radians - radians;  // NaN for NaN and both infinities
-    const bool negative = std::bit_cast<std::uint32_t>(radians) >> 31;
+    const bool negative = bitsOf(radians) >> 31;
     const float magnitude = negative ? -radians : radians;
     double value = 0;
     if (magnitude <= QUARTER_PI) {
@@ -98,7 +105,7 @@ float FloatTrig::sin(float radians) noexcept {
 
 float FloatTrig::cos(float radians) noexcept {
     if (!isFinite(radians)) return radians - radians;
-    const float magnitude = std::bit_cast<std::uint32_t>(radians) >> 31 ? -radians : radians;
+    const float magnitude = bitsOf(radians) >> 31 ? -radians : radians;
     if (magnitude <= QUARTER_PI) return static_cast<float>(cosKernel(magnitude));
     const Reduced reduced = reduce(magnitude);
     switch (reduced.quadrant) {

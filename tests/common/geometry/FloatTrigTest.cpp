@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace boltreef::common::geometry {
 namespace {
 
-float fromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+// std::bit_cast is missing from the browser build's C++ library.
+float fromBits(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 TEST(FloatTrigTest, SpecialValues) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(FloatTrig::sin(-0.0f)), std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(bitsOf(FloatTrig::sin(-0.0f)), bitsOf(-0.0f));
     EXPECT_EQ(FloatTrig::cos(0.0f), 1.0f);
     EXPECT_EQ(FloatTrig::cos(-0.0f), 1.0f);
     const float inf = std::numeric_limits<float>::infinity();
@@ -49,7 +59,7 @@ TEST(FloatTrigTest, MatchesTheCorrectlyRoundedValueAcrossTheRange) {
 TEST(FloatTrigTest, SameBitsOnEveryBuild) {
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](float value) {
-        hash ^= std::bit_cast<std::uint32_t>(value);
+        hash ^= bitsOf(value);
         hash *= 1099511628211ull;
     };
     for (int i = -200000; i <= 200000; ++i) {

@@ -156,6 +156,7 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), UTF8ToString(target));
   },
 
+  boltreef_page_address__deps: ['$allocateUTF8'],
   boltreef_page_address: function () {
     return allocateUTF8(String(window.location.href));
   },
@@ -171,6 +172,7 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+  boltreef_page_storage_get__deps: ['$allocateUTF8'],
   boltreef_page_storage_get: function (key) {
     try {
       var value = window.localStorage.getItem(UTF8ToString(key));
