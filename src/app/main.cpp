@@ -60,7 +60,7 @@ void printHelp() {
         "  --scale S                    Pixels per stage unit of the output (default 1; 2 gives 1400 x 1050).\n"
         "  --frames N                   Ticks to run before the screenshot (default 0).\n"
         "  --click X,Y                  Click at a stage point after the ticks (may repeat).\n"
-        "  --sheet                      Write a contact sheet of every frame instead of the stage.\n"
+        "  --sheet                      Write a contact sheet of every frame as the bitmap cache renders it.\n"
         "  --screenshot FILE            Write the stage (or the sheet) as PNG.\n"
         "  --sound NAME|all             Print the length and levels of a sound (or of every sound) and exit.\n"
         "\n"

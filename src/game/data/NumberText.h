@@ -4,8 +4,9 @@
 
 namespace boltreef::game::data {
 
-// Numbers as documents write them: decimal, optionally signed, surrounded by optional
-// white space. Anything else (empty text, "12px", "1,5", "nan") is no number.
+// Numbers as the game's documents write them: one number as NumberReader reads it,
+// surrounded by optional white space. Anything else (empty text, "12px", "1,5", "nan",
+// "+-5") is no number.
 class NumberText {
 public:
     static std::optional<double> parseReal(std::string_view text);

@@ -2,9 +2,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <pugixml.hpp>
+
+#include "common/utils/LineIndex.h"
 
 namespace boltreef::game::data {
 
@@ -12,8 +13,9 @@ namespace boltreef::game::data {
 // its elements can name the resource and the line.
 class XmlDocument {
 public:
-    // Throws DataFormatError "<resource>:<line>: not well-formed XML (<reason>)". Comments
-    // and the XML declaration are skipped.
+    // Throws DataFormatError "<resource>:<line>: not well-formed XML (<reason>)", also for
+    // content after the root element, a NUL character or an attribute given twice.
+    // Comments and the XML declaration are skipped.
     static std::shared_ptr<XmlDocument> parse(std::string resource, std::string_view text);
     // A document made in code (an empty walkthrough, for example): no resource, no lines.
     static std::shared_ptr<XmlDocument> empty(std::string description);
@@ -33,11 +35,10 @@ public:
 
 private:
     explicit XmlDocument(std::string resource) : resource_(std::move(resource)) {}
-    int lineAtOffset(std::ptrdiff_t offset) const;
 
     pugi::xml_document document_;
     std::string resource_;
-    std::vector<std::size_t> lineStarts_;  // byte offset of each line's first character
+    common::utils::LineIndex lines_;
 };
 
 }  // namespace boltreef::game::data

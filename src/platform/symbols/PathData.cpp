@@ -1,16 +1,20 @@
 #include "platform/symbols/PathData.h"
 
-#include <cctype>
-#include <charconv>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
+
+#include "common/utils/NumberReader.h"
 
 namespace boltreef::platform::symbols {
 
 namespace {
+
+using common::utils::NumberReader;
 
 class Scanner {
 public:
@@ -37,15 +41,11 @@ public:
     double number() {
         skipSeparators();
         if (pos_ >= text_.size()) throw std::invalid_argument("path data ends where a number is expected");
-        const char* begin = text_.data() + pos_;
-        const char* end = text_.data() + text_.size();
-        if (*begin == '+') ++begin;
-        double value = 0;
-        auto [ptr, ec] = std::from_chars(begin, end, value);
-        if (ec != std::errc() || !std::isfinite(value))
-            throw std::invalid_argument("bad number at \"" + std::string(text_.substr(pos_, 12)) + "\"");
-        pos_ = static_cast<std::size_t>(ptr - text_.data());
-        return value;
+        std::size_t length = 0;
+        const std::optional<double> value = NumberReader::readRealPrefix(text_.substr(pos_), length);
+        if (!value) throw std::invalid_argument("bad number at \"" + std::string(text_.substr(pos_, 12)) + "\"");
+        pos_ += length;
+        return *value;
     }
     // Arc flags may be written without separators ("a5 5 0 0110 10").
     bool flag() {
@@ -59,42 +59,60 @@ private:
     std::size_t pos_ = 0;
 };
 
+bool finite(const PathCommand& c) {
+    return std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2) &&
+           std::isfinite(c.x) && std::isfinite(c.y);
+}
+
+// Endpoint to centre parameterisation of an elliptical arc, worked in the space where the
+// ellipse is the unit circle so that extreme radii and chords neither overflow nor vanish.
+// Out-of-range parameters follow the SVG rules: equal end points draw nothing, a zero radius
+// draws a line, radii too small for the chord are scaled up until it fits.
 void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, double ry, double angleDeg,
                bool largeArc, bool sweep, double x, double y) {
-    // Endpoint to centre parameterisation (SVG implementation notes, F.6.5).
+    using Op = PathCommand::Op;
+    constexpr double PI = std::numbers::pi;
     if (x0 == x && y0 == y) return;
+    const PathCommand line{Op::LineTo, 0, 0, 0, 0, x, y};
     rx = std::fabs(rx);
     ry = std::fabs(ry);
     if (rx == 0 || ry == 0) {
-        out.push_back({PathCommand::Op::LineTo, 0, 0, 0, 0, x, y});
+        out.push_back(line);
         return;
     }
-    const double phi = angleDeg * std::numbers::pi / 180.0;
+    const double phi = angleDeg * PI / 180.0;
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-    const double dx = (x0 - x) / 2, dy = (y0 - y) / 2;
-    const double x1p = cosPhi * dx + sinPhi * dy;
-    const double y1p = -sinPhi * dx + cosPhi * dy;
-    const double lambda = (x1p * x1p) / (rx * rx) + (y1p * y1p) / (ry * ry);
-    if (lambda > 1) {
-        rx *= std::sqrt(lambda);
-        ry *= std::sqrt(lambda);
+    // Half the chord, turned into the ellipse's axes, then in unit-circle units.
+    const double hx = x0 / 2 - x / 2, hy = y0 / 2 - y / 2;
+    double ux = (cosPhi * hx + sinPhi * hy) / rx;
+    double uy = (-sinPhi * hx + cosPhi * hy) / ry;
+    double halfChord = std::hypot(ux, uy);
+    // Radii tiny against the chord beyond what doubles hold, or a chord too short to measure.
+    if (!std::isfinite(halfChord) || halfChord == 0) {
+        out.push_back(line);
+        return;
     }
-    const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
-    const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
-    double coef = std::sqrt(std::max(0.0, num / den));
-    if (largeArc == sweep) coef = -coef;
-    const double cxp = coef * rx * y1p / ry;
-    const double cyp = -coef * ry * x1p / rx;
-    const double cx = cosPhi * cxp - sinPhi * cyp + (x0 + x) / 2;
-    const double cy = sinPhi * cxp + cosPhi * cyp + (y0 + y) / 2;
-    auto angle = [](double ux, double uy, double vx, double vy) {
-        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
-    };
-    const double theta1 = angle(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry);
-    double delta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
-    if (!sweep && delta > 0) delta -= 2 * std::numbers::pi;
-    if (sweep && delta < 0) delta += 2 * std::numbers::pi;
-    const int segments = static_cast<int>(std::ceil(std::fabs(delta) / (std::numbers::pi / 2) - 1e-9));
+    if (halfChord > 1) {  // radii too small: scale them until the chord is a diameter
+        rx *= halfChord;
+        ry *= halfChord;
+        ux /= halfChord;
+        uy /= halfChord;
+        halfChord = 1;
+    }
+    // The centre lies on the chord's perpendicular, sqrt(1 - h^2) from its middle.
+    const double offset = (largeArc == sweep ? -1 : 1) * std::sqrt(std::max(0.0, 1 - halfChord * halfChord));
+    const double cu = offset * uy / halfChord, cv = -offset * ux / halfChord;
+    const double cx = cosPhi * rx * cu - sinPhi * ry * cv + (x0 / 2 + x / 2);
+    const double cy = sinPhi * rx * cu + cosPhi * ry * cv + (y0 / 2 + y / 2);
+    auto angle = [](double ax, double ay, double bx, double by) { return std::atan2(ax * by - ay * bx, ax * bx + ay * by); };
+    const double theta1 = angle(1, 0, ux - cu, uy - cv);
+    double delta = angle(ux - cu, uy - cv, -ux - cu, -uy - cv);
+    if (!sweep && delta > 0) delta -= 2 * PI;
+    if (sweep && delta < 0) delta += 2 * PI;
+    // Rounding can close a large arc whose chord is tiny against its radii: it is a full turn.
+    if (largeArc && std::fabs(delta) < PI) delta += sweep ? 2 * PI : -2 * PI;
+    // |delta| is at most 2 pi: one to four cubic pieces of at most a quarter turn each.
+    const int segments = std::clamp(static_cast<int>(std::ceil(std::fabs(delta) / (PI / 2) - 1e-9)), 1, 4);
     const double step = delta / segments;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     auto point = [&](double t, double& px, double& py) {
@@ -107,6 +125,7 @@ void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, d
         px = cosPhi * ex - sinPhi * ey;
         py = sinPhi * ex + cosPhi * ey;
     };
+    PathCommand pieces[4];
     double t = theta1;
     for (int i = 0; i < segments; ++i) {
         double ax, ay, bx, by, dax, day, dbx, dby;
@@ -118,9 +137,14 @@ void appendArc(std::vector<PathCommand>& out, double x0, double y0, double rx, d
             bx = x;
             by = y;
         }
-        out.push_back({PathCommand::Op::CubicTo, ax + k * dax, ay + k * day, bx - k * dbx, by - k * dby, bx, by});
+        pieces[i] = {Op::CubicTo, ax + k * dax, ay + k * day, bx - k * dbx, by - k * dby, bx, by};
+        if (!finite(pieces[i])) {  // an ellipse too large for doubles: its chord is all that can be drawn
+            out.push_back(line);
+            return;
+        }
         t += step;
     }
+    out.insert(out.end(), pieces, pieces + segments);
 }
 
 }  // namespace
@@ -232,6 +256,8 @@ std::vector<PathCommand> PathData::parse(std::string_view data) {
         previous = command;
     }
     if (out.empty()) throw std::invalid_argument("empty path data");
+    // Relative steps can add up past what a double holds.
+    if (!std::all_of(out.begin(), out.end(), finite)) throw std::invalid_argument("a point lies out of range");
     return out;
 }
 

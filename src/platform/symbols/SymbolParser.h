@@ -1,7 +1,7 @@
 #pragma once
-// Reads symbol documents (see assets/README.md) into a SymbolSet. Strict: an unknown
-// element or attribute, a bad value or a dangling name is a SymbolDocumentError naming
-// the document and line.
+// Reads symbol documents (see assets/README.md) into a SymbolSet. Strict: XML that is not
+// well formed, an unknown element or attribute, a bad value, a dangling name or a symbol
+// beyond SymbolLimits is a SymbolDocumentError naming the document and line.
 #include <string>
 #include <string_view>
 #include <vector>

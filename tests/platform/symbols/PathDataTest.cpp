@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace boltreef::platform::symbols {
@@ -46,8 +48,42 @@ TEST(PathData, ArcsBecomeCubicsEndingOnTheEndPoint) {
     EXPECT_NEAR(path[1].y, -10, 1e-9);
 }
 
+TEST(PathData, DegenerateArcsEndOnTheirEndPointWithFiniteCurves) {
+    struct Case {
+        const char* data;
+        double endX;
+        std::size_t commands;  // 0: any number
+        double farthestY;      // largest |y| the curve's end points reach
+    };
+    const Case cases[] = {
+        {"M0 0 A1 1 0 0 1 1e-300 0", 1e-300, 0, 0},      // chord far shorter than the radii
+        {"M0 0 A1 1 0 1 1 1e-300 0", 1e-300, 5, 2},      // ... as a large arc: a full turn of radius 1
+        {"M0 0 A1e-300 1e-300 0 0 1 100 0", 100, 3, 50},  // radii too small: scaled up to a half circle
+        {"M0 0 A1 1e308 0 1 1 1e3 0", 1000, 2, 0},       // scaled radii beyond doubles: the chord
+        {"M0 0 A0 5 0 0 1 10 0", 10, 2, 0},               // zero radius: a line
+        {"M5 0 A3 3 0 0 1 5 0 L 6 0", 6, 2, 0},           // zero chord: draws nothing, the line follows
+    };
+    for (const Case& c : cases) {
+        const auto path = PathData::parse(c.data);
+        if (c.commands != 0) {
+            EXPECT_EQ(path.size(), c.commands) << c.data;
+        }
+        double farthest = 0;
+        for (const PathCommand& command : path) {
+            for (double v : {command.x1, command.y1, command.x2, command.y2, command.x, command.y})
+                EXPECT_TRUE(std::isfinite(v)) << c.data;
+            farthest = std::max(farthest, std::fabs(command.y));
+        }
+        EXPECT_EQ(path.back().x, c.endX) << c.data;
+        EXPECT_EQ(path.back().y, 0) << c.data;
+        EXPECT_NEAR(farthest, c.farthestY, 1e-9) << c.data;
+    }
+    EXPECT_EQ(PathData::parse("M0 0 A1 1e308 0 1 1 1e3 0")[1].op, Op::LineTo);
+}
+
 TEST(PathData, RejectsMalformedData) {
-    for (const char* bad : {"", "L 0 0", "M 0", "M 0 0 X 1 1", "M 0 0 L 1 abc", "M 0 0 Z 5 5", "M 0 0 A 1 1 0 2 0 1 1"}) {
+    for (const char* bad : {"", "L 0 0", "M 0", "M 0 0 X 1 1", "M 0 0 L 1 abc", "M 0 0 Z 5 5", "M 0 0 A 1 1 0 2 0 1 1",
+                            "M 0 0 L +-5 0", "M0 0 A1 1e308 0 1 1 1e3 0 1e308", "M 1e308 0 l 1e308 0"}) {
         EXPECT_THROW(PathData::parse(bad), std::invalid_argument) << bad;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "common/errors/ContractErrors.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/Button.h"
@@ -140,9 +143,13 @@ TEST_P(ShippedTemplates, HaveBoundsFirstAndNamedMarkers) {
 
     std::vector<std::string> markers;
     for (const auto& child : clip->children()) {
+        // The level builder strips every child named "sh..." from the picture, so only markers
+        // may carry such a name; a picture part named "shine" would vanish in the game.
+        if (child->name().rfind("sh", 0) != 0) continue;
         auto* marker = dynamic_cast<DisplayContainer*>(child.get());
-        if (!marker || child->name().rfind("sh", 0) != 0) continue;
+        ASSERT_NE(marker, nullptr) << child->name() << " is named like a shape marker";
         markers.push_back(child->name());
+        ASSERT_LE(markers.size(), spec.markers.size()) << child->name() << " is named like a shape marker";
         const auto& expected = spec.markers.at(markers.size() - 1);
         EXPECT_EQ(child->name(), expected.name);
         ASSERT_EQ(marker->numChildren(), expected.points) << child->name();
@@ -164,6 +171,19 @@ TEST_P(ShippedTemplates, HaveBoundsFirstAndNamedMarkers) {
             auto p0 = marker->getChildByName("p0");
             auto p1 = marker->getChildByName("p1");
             EXPECT_NEAR(std::hypot(p1->x() - p0->x(), p1->y() - p0->y()), marker->width() / 2, 1e-9);
+        } else {
+            // The physics engine takes convex outlines of at most 8 points; it would quietly
+            // replace anything else by its hull, and the body would no longer match the picture.
+            EXPECT_LE(expected.points, 8) << child->name();
+            int turns = 0;
+            for (int i = 0; i < expected.points; ++i) {
+                auto a = marker->getChildAt(i), b = marker->getChildAt((i + 1) % expected.points),
+                     c = marker->getChildAt((i + 2) % expected.points);
+                const double cross =
+                    (b->x() - a->x()) * (c->y() - b->y()) - (b->y() - a->y()) * (c->x() - b->x());
+                turns += cross > 1e-9 ? 1 : cross < -1e-9 ? -1 : 0;
+            }
+            EXPECT_EQ(std::abs(turns), expected.points) << child->name() << " is not convex";
         }
     }
     EXPECT_EQ(markers.size(), spec.markers.size());
@@ -175,8 +195,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TemplateSpec{"McNut", 42, 42, {{"sh_mainShape", 2}}, false},
                       TemplateSpec{"McBolt", 60, 76, {{"sh", 4}, {"sh_nut_sensor", 4}}, false},
                       TemplateSpec{"McBox1", 50, 50, {{"sh_static", 4}}, true},
+                      TemplateSpec{"McBox2", 80, 40, {{"sh_static", 4}}, true},
+                      TemplateSpec{"McBox3", 34, 34, {{"sh_static", 4}}, true},
+                      TemplateSpec{"McMatch", 120, 14, {{"sh_static", 7}}, true},
                       TemplateSpec{"McBall1", 40, 40, {{"sh_dynamic", 2}}, true},
-                      TemplateSpec{"McStone1", 120, 64, {{"sh_static", 8}}, false}),
+                      TemplateSpec{"McBall2", 56, 56, {{"sh_dynamic", 2}}, true},
+                      TemplateSpec{"McBall3", 28, 28, {{"sh_dynamic", 2}}, true},
+                      TemplateSpec{"McStone1", 120, 64, {{"sh_static", 8}}, false},
+                      TemplateSpec{"McStone2", 80, 80, {{"sh_static", 8}}, false},
+                      TemplateSpec{"McStone3", 240, 36, {{"sh_static", 8}}, false},
+                      TemplateSpec{"McBlock1", 80, 40, {{"sh_static", 4}}, false},
+                      TemplateSpec{"McBlock2", 40, 40, {{"sh_static", 4}}, false},
+                      TemplateSpec{"McBlock3", 40, 120, {{"sh_static", 4}}, false},
+                      TemplateSpec{"McShell", 94, 63, {{"sh_static", 8}}, false},
+                      TemplateSpec{"McDefJoint", 16, 16, {}, true},
+                      TemplateSpec{"McDisSquare1", 44, 44, {{"sh_disRect", 4}}, false},
+                      TemplateSpec{"McDisSquare2", 64, 64, {{"sh_disRect", 4}}, false},
+                      TemplateSpec{"McDisRect1", 100, 32, {{"sh_disRect", 4}}, false},
+                      TemplateSpec{"McDisRect2", 150, 32, {{"sh_disRect", 4}}, false},
+                      TemplateSpec{"McDisCircle2", 48, 48, {{"sh_disCircle", 2}}, false},
+                      TemplateSpec{"McBomb", 52, 65, {{"sh_dynamic", 2}}, false},
+                      TemplateSpec{"McSpring", 52, 52, {{"sh", 6}, {"sh_sensor", 4}}, false},
+                      TemplateSpec{"McWayPoint", 34, 34, {{"sh_rect", 4}}, false},
+                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace

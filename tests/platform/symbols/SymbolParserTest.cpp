@@ -177,7 +177,93 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot be combined"},
         BadDocument{"<symbol name=\"A\" kind=\"movie\"/>", 2, "symbol kind must be clip, graphic or button"},
         BadDocument{"<symbol name=\"A\" kind=\"button\"><over/></symbol>", 2, "needs an <up> state"},
-        BadDocument{"<stroke name=\"thin\"/>", 2, "unknown element <stroke> in <library>"}));
+        BadDocument{"<stroke name=\"thin\"/>", 2, "unknown element <stroke> in <library>"},
+        BadDocument{"<symbol name=\"A\"><circle r=\"+-5\" fill=\"ink\"/></symbol>", 2, "must be a number, not \"+-5\""},
+        BadDocument{"<symbol name=\"A\">\n<circle r=\"1\" fill=\"ink\" r=\"2\"/></symbol>", 3,
+                    "XML is not well formed: attribute \"r\" is given twice on <circle>"},
+        BadDocument{"<symbol name=\"A\" frames=\"2147483647\"><layer/></symbol>", 2,
+                    "\"frames\" of <symbol> must be a whole number 1 to 3600, not \"2147483647\""},
+        BadDocument{"<symbol name=\"A\" frames=\"2147483646\"><layer/></symbol>", 2, "must be a whole number 1 to 3600"},
+        BadDocument{"<symbol name=\"A\"><layer>\n<key frame=\"3601\"/></layer></symbol>", 3, "must be a whole number 1 to 3600"},
+        BadDocument{"<symbol name=\"A\" frames=\"9\">\n<label frame=\"99999999999\" name=\"x\"/><layer/></symbol>", 3,
+                    "must be a whole number 1 to 3600"}));
+
+TEST(SymbolParser, NothingMayFollowTheLibrary) {
+    try {
+        SymbolParser::parse({{"symbols/x.sym", "<library>\n</library>\n<library/>\n"}});
+        FAIL() << "a second root was accepted";
+    } catch (const SymbolDocumentError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_EQ(e.problem(), "XML is not well formed: content after the root element <library>");
+    }
+}
+
+// One <group> a line from line 3 on, with a rectangle in the innermost one.
+std::string nestedGroups(int groups) {
+    std::string text = "<library><color name=\"ink\" value=\"#000\"/>\n<symbol name=\"Deep\">\n";
+    for (int i = 0; i < groups; ++i) text += "<group>\n";
+    text += "<rect w=\"1\" h=\"1\" fill=\"ink\"/>\n";
+    for (int i = 0; i < groups; ++i) text += "</group>";
+    return text + "</symbol>\n</library>\n";
+}
+
+SymbolDocumentError errorOf(const std::string& text) {
+    try {
+        SymbolParser::parse({{"symbols/x.sym", text}});
+    } catch (const SymbolDocumentError& e) {
+        return e;
+    }
+    return SymbolDocumentError("symbols/x.sym", 0, "no error");
+}
+
+TEST(SymbolParser, ContentNestsAtMost64Deep) {
+    EXPECT_EQ(SymbolParser::parse({{"symbols/x.sym", nestedGroups(63)}}).symbols.count("Deep"), 1u);
+    for (int groups : {64, 1000, 100000}) {
+        const SymbolDocumentError e = errorOf(nestedGroups(groups));
+        EXPECT_EQ(e.line(), 3 + 64) << groups;  // the first element 65 levels deep
+        EXPECT_EQ(e.problem(), "content nests deeper than 64 levels") << groups;
+    }
+}
+
+TEST(SymbolParser, NestingCountsThroughTheSymbolsUsed) {
+    // 63 groups and a rectangle are 64 levels; an instance of that symbol is one more.
+    std::string text = nestedGroups(63);
+    text.insert(text.rfind("</library>"), "<symbol name=\"Outer\">\n<use symbol=\"Deep\"/></symbol>\n");
+    SymbolDocumentError e = errorOf(text);
+    EXPECT_EQ(e.problem(), "symbol \"Outer\" nests 65 levels deep with the symbols it uses; the limit is 64");
+
+    // A long chain of symbols each using the next is refused without deep recursion.
+    text = "<library><color name=\"ink\" value=\"#000\"/>\n<symbol name=\"C0\"><rect w=\"1\" h=\"1\" fill=\"ink\"/></symbol>\n";
+    for (int i = 1; i < 2000; ++i)
+        text += "<symbol name=\"C" + std::to_string(i) + "\"><use symbol=\"C" + std::to_string(i - 1) + "\"/></symbol>\n";
+    e = errorOf(text + "</library>");
+    EXPECT_NE(e.problem().find("nests 65 levels deep"), std::string::npos) << e.what();
+}
+
+TEST(SymbolParser, RefusesSymbolsWhoseBuildWouldGrowExponentially) {
+    struct Case {
+        const char* first;  // S0; every further symbol uses the one before twice
+        const char* refused;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"<symbol name=\"S0\"><rect w=\"1\" h=\"1\" fill=\"ink\"/></symbol>", "S13",
+         "would build more than 20000 display objects"},
+        {"<symbol name=\"S0\" frames=\"3600\"><layer/></symbol>", "S6",
+         "would build clip timelines of more than 200000 frames and placements"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "<library><color name=\"ink\" value=\"#000\"/>\n" + std::string(c.first) + "\n";
+        for (int i = 1; i < 30; ++i) {
+            const std::string used = "S" + std::to_string(i - 1);
+            text += "<symbol name=\"S" + std::to_string(i) + "\"><use symbol=\"" + used + "\"/><use symbol=\"" + used +
+                    "\" x=\"1\"/></symbol>\n";
+        }
+        const SymbolDocumentError e = errorOf(text + "</library>");
+        EXPECT_EQ(e.problem().rfind("symbol \"" + std::string(c.refused) + "\" " + c.problem, 0), 0u) << e.what();
+        EXPECT_EQ(e.line(), 2 + std::stoi(c.refused + 1)) << e.what();
+    }
+}
 
 TEST(SymbolParser, RootMustBeLibrary) {
     EXPECT_THROW(SymbolParser::parse({{"x.sym", "<symbols/>"}}), SymbolDocumentError);

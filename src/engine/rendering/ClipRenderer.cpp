@@ -1,0 +1,102 @@
+#include "engine/rendering/ClipRenderer.h"
+
+#include <algorithm>
+
+#include "common/errors/ContractErrors.h"
+#include "common/geometry/MathUtil.h"
+
+namespace boltreef::engine::rendering {
+
+ClipRenderer::ClipRenderer(std::shared_ptr<platform::display::DisplayContainer> sprite)
+    : SpriteRenderer(std::move(sprite)) {}
+
+int ClipRenderer::lastFrame() const { return std::max(1, totalFrames()); }
+
+void ClipRenderer::play() { startPlaying(Mode::Loop); }
+
+void ClipRenderer::playTo(int frame) {
+    endFrame_ = std::clamp(frame, 1, lastFrame());
+    startPlaying(Mode::ToFrame);
+}
+
+void ClipRenderer::startPlaying(Mode mode) {
+    mode_ = mode;
+    if (playing_) return;  // already ticking: only the handler changes
+    addFrameListener(bind(&ClipRenderer::playStep));
+    playing_ = true;
+}
+
+void ClipRenderer::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    removeProcessor(bind(&ClipRenderer::playStep));
+}
+
+void ClipRenderer::playStep() {
+    if (mode_ == Mode::Loop) {
+        nextFrame();
+        return;
+    }
+    if (currentFrame_ == endFrame_) {
+        stop();
+        playCompleteEvent_.dispatch();
+        return;
+    }
+    currentFrame_ += currentFrame_ < endFrame_ ? 1 : -1;
+    showFrame(currentFrame_);
+}
+
+void ClipRenderer::nextFrame() {
+    currentFrame_ = currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1;
+    showFrame(currentFrame_);
+}
+
+void ClipRenderer::prevFrame() {
+    currentFrame_ = currentFrame_ <= 1 ? lastFrame() : currentFrame_ - 1;
+    showFrame(currentFrame_);
+}
+
+void ClipRenderer::setCurrentFrame(int frame) {
+    const int clamped = std::clamp(frame, 1, lastFrame());
+    if (clamped != currentFrame_) {
+        currentFrame_ = clamped;
+        showFrame(currentFrame_);
+    }
+    stop();
+}
+
+ClipRenderer& ClipRenderer::gotoRandomFrame() {
+    setCurrentFrame(common::geometry::MathUtil::randomInt(1, lastFrame()));
+    return *this;
+}
+
+ClipRenderer& ClipRenderer::onPlayComplete(const PlayCompleteEvent::Listener0& listener) {
+    playCompleteEvent_.addListener(listener);
+    return *this;
+}
+
+ClipRenderer& ClipRenderer::onPlayComplete(const PlayCompleteEvent::Listener1& listener) {
+    playCompleteEvent_.addListener(listener);
+    return *this;
+}
+
+ClipRenderer& ClipRenderer::removeOnComplete() {
+    if (!removesOnComplete_) {
+        removesOnComplete_ = true;
+        playCompleteEvent_.addListener(PlayCompleteEvent::Listener0::bind(this, &ClipRenderer::removeSelfOnComplete));
+    }
+    return *this;
+}
+
+void ClipRenderer::removeSelfOnComplete() {
+    if (parent() != nullptr) removeSelf();
+}
+
+void ClipRenderer::showFrame(int) { throw common::errors::NotImplementedError(); }
+
+void ClipRenderer::onDispose() {
+    stop();
+    SpriteRenderer::onDispose();
+}
+
+}  // namespace boltreef::engine::rendering
