@@ -1,33 +1,12 @@
 #include "platform/backends/web/LocalStorageRecordStorage.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "platform/storage/RecordCodec.h"
 #include "platform/storage/StorageError.h"
 
 namespace boltreef::platform::backends::web {
 
-namespace {
-
-// 20261223T051502.123Z
-std::string utcTimestamp() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
-    char withMillis[48];
-    std::snprintf(withMillis, sizeof withMillis, "%s.%03dZ", text, static_cast<int>(millis));
-    return withMillis;
-}
-
-}  // namespace
-
 LocalStorageRecordStorage::LocalStorageRecordStorage(std::unique_ptr<IKeyValueArea> area, std::function<std::string()> now)
-    : area_(std::move(area)), now_(now ? std::move(now) : std::function<std::string()>(utcTimestamp)) {}
+    : area_(std::move(area)), now_(now ? std::move(now) : std::function<std::string()>(storage::setAsideTimestamp)) {}
 
 std::string LocalStorageRecordStorage::keyOf(const std::string& recordName) {
     storage::checkRecordName(recordName);
