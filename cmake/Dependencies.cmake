@@ -7,7 +7,8 @@ if(BOLTREEF_WEB)
 else()
   set(deps_target native)
 endif()
-set(deps_inputs ${PROJECT_SOURCE_DIR}/scripts/build-deps ${PROJECT_SOURCE_DIR}/scripts/deps-sources.txt
+file(GLOB deps_patches ${PROJECT_SOURCE_DIR}/scripts/patches/*)
+set(deps_inputs ${PROJECT_SOURCE_DIR}/scripts/build-deps ${PROJECT_SOURCE_DIR}/scripts/deps-sources.txt ${deps_patches}
   ${PROJECT_SOURCE_DIR}/src/physics/Box2DMath.h ${PROJECT_SOURCE_DIR}/src/common/geometry/FloatTrig.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${deps_inputs})
 message(STATUS "Third-party libraries (${deps_target}): scripts/build-deps ${deps_target}")
@@ -43,13 +44,11 @@ function(boltreef_web_library target)
     IMPORTED_NO_SYSTEM ON)  # -I, ahead of Emscripten's own SDL 1 headers
 endfunction()
 
-# Drawing: Cairo's image surfaces with FreeType text. Cairo calls some functions through
-# pointers of another signature (its spline decomposer's line_to), which WebAssembly traps
-# unless the program emulates such casts.
+# Drawing: Cairo's image surfaces with FreeType text (Cairo patched with typed wrappers where
+# it called functions through pointers of another type: scripts/patches/).
 boltreef_web_library(PkgConfig::BOLTREEF_CAIRO
   LIBS libcairo.a libpixman-1.a libfreetype.a libpng16.a libz.a
-  INCLUDES /cairo /freetype2 /pixman-1 ""
-  OPTIONS -sEMULATE_FUNCTION_POINTER_CASTS=1)
+  INCLUDES /cairo /freetype2 /pixman-1 "")
 # Sound: SDL2's Web Audio output and SDL2_mixer (WAV, Ogg Vorbis). SDL2 resumes the audio
 # context on the first tap or key with a helper of Emscripten's that must be linked in.
 boltreef_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES /SDL2
