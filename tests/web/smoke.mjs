@@ -86,7 +86,9 @@ try {
     const { context, page, errors } = await open(browser, url, { viewport: { width: 1024, height: 768 } });
     const firstFrame = await page.evaluate(() => window.boltreefFirstFrameMs);
     console.log(`first drawn frame ${firstFrame.toFixed(0)} ms after navigation`);
-    await page.waitForTimeout(500);
+    await page.waitForTimeout(2000);
+    const frameMs = await page.evaluate(() => window.Module._boltreef_page_median_frame_ms());
+    console.log(`median frame (ticks and drawing) ${frameMs.toFixed(2)} ms`);
     await page.screenshot({ path: path.join(shotDir, 'desktop.png') });
     const layout = await layoutOf(page);
     check('desktop: the canvas fills the 4:3 window', layout.width === 1024 && layout.height === 768, JSON.stringify(layout));

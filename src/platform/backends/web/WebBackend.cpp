@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "common/errors/ContractErrors.h"
 #include "common/logging/Log.h"
 #include "platform/GuardedCall.h"
@@ -80,12 +82,24 @@ void WebBackend::run() {
 }
 
 void WebBackend::onAnimationFrame() {
+    const double start = clock_.milliseconds();
     const int due = schedule_->ticksDue(runtime_.now());
     for (int i = 0; i < due; ++i) {
         guardedCall(logger_, [&] { runtime_.fireDueTimers(); });
         guardedCall(logger_, [&] { runtime_.frames().dispatchFrame(); });
     }
-    if (due > 0 || layoutChanged_ || stage_->takeInvalidation()) present();
+    if (due > 0 || layoutChanged_ || stage_->takeInvalidation()) {
+        present();
+        frameCosts_[frameCostCount_++ % frameCosts_.size()] = clock_.milliseconds() - start;
+    }
+}
+
+double WebBackend::medianFrameMs() const {
+    const std::size_t count = std::min(frameCostCount_, frameCosts_.size());
+    if (count == 0) return 0;
+    std::array<double, 256> sorted = frameCosts_;
+    std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
+    return sorted[count / 2];
 }
 
 void WebBackend::present() {
@@ -150,6 +164,10 @@ EMSCRIPTEN_KEEPALIVE int boltreef_page_key(int down, int keyCode) {
 }
 EMSCRIPTEN_KEEPALIVE void boltreef_page_focus(int active) {
     if (auto* backend = boltreef::platform::backends::web::running) backend->onFocus(active != 0);
+}
+EMSCRIPTEN_KEEPALIVE double boltreef_page_median_frame_ms() {
+    auto* backend = boltreef::platform::backends::web::running;
+    return backend ? backend->medianFrameMs() : 0;
 }
 EMSCRIPTEN_KEEPALIVE void boltreef_page_resize(double width, double height, double ratio, int touch) {
     if (auto* backend = boltreef::platform::backends::web::running) backend->onResize(width, height, ratio, touch != 0);

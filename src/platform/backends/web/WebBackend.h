@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "common/logging/Logger.h"
@@ -45,6 +46,10 @@ public:
     void onResize(double windowWidth, double windowHeight, double devicePixelRatio, bool touch);
     void onAnimationFrame();
 
+    // Median milliseconds of the last frames that did work (ticks and drawing), for the
+    // page's own measurements; 0 before the first.
+    double medianFrameMs() const;
+
 private:
     void present();
 
@@ -58,6 +63,8 @@ private:
     PageLayout layout_;
     std::shared_ptr<display::BitmapData> frame_;
     bool layoutChanged_ = true;
+    std::array<double, 256> frameCosts_{};  // a ring: no allocation per frame
+    std::size_t frameCostCount_ = 0;
     common::logging::Logger logger_{
         common::logging::LogSender::ofClass("boltreef::platform::backends::web::WebBackend")};
 };
