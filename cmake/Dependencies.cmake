@@ -50,8 +50,8 @@ boltreef_web_library(PkgConfig::BOLTREEF_CAIRO
   LIBS libcairo.a libpixman-1.a libfreetype.a libpng16.a libz.a
   INCLUDES /cairo /freetype2 /pixman-1 "")
 # Sound: SDL2's Web Audio output and SDL2_mixer (WAV, Ogg Vorbis). SDL2 resumes the audio
-# context on the first tap or key with a helper of Emscripten's that must be linked in.
-boltreef_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES /SDL2
-  OPTIONS "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
-boltreef_web_library(SDL2_mixer::SDL2_mixer LIBS libSDL2_mixer.a libSDL2.a INCLUDES /SDL2
-  OPTIONS "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+# context on the first tap or key with helpers of Emscripten's that must be linked in (named
+# in a file: the build tool would read their "$" as its own).
+set(sdl_functions -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/SdlAudioFunctions.json)
+boltreef_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES /SDL2 OPTIONS ${sdl_functions})
+boltreef_web_library(SDL2_mixer::SDL2_mixer LIBS libSDL2_mixer.a libSDL2.a INCLUDES /SDL2 OPTIONS ${sdl_functions})

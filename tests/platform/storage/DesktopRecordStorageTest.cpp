@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <csignal>
 #include <iostream>
@@ -230,6 +231,7 @@ TEST_F(DesktopRecordStorageTest, WriterKilledAtRandomMomentsAlwaysLeavesAComplet
     int killsMidWrite = 0;  // the writer left its temporary file behind
     for (int kill = 0; kill < KILLS; ++kill) {
         pid_t writer = ::fork();
+        if (writer < 0 && errno == ENOSYS) GTEST_SKIP() << "no second process in WebAssembly";
         ASSERT_GE(writer, 0);
         if (writer == 0) writeForever(folder.path());
         ::usleep(static_cast<useconds_t>(delayMicros(random)));

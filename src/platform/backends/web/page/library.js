@@ -14,9 +14,10 @@ mergeInto(LibraryManager.library, {
       return ('ontouchstart' in window) || (navigator.maxTouchPoints || 0) > 0;
     },
 
-    // Presents BGRA pixels (Cairo's byte order) by swapping channels in the shader.
+    // Presents BGRA pixels (Cairo's byte order) by swapping channels in the shader. The
+    // drawing buffer is kept between frames: the page presents only when something changed.
     initGl: function (canvas) {
-      var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, preserveDrawingBuffer: false});
+      var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true});
       if (!gl) return null;
       function shader(type, source) {
         var s = gl.createShader(type);
@@ -156,7 +157,6 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), UTF8ToString(target));
   },
 
-  boltreef_page_address__deps: ['$allocateUTF8'],
   boltreef_page_address: function () {
     return allocateUTF8(String(window.location.href));
   },
@@ -172,7 +172,6 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
-  boltreef_page_storage_get__deps: ['$allocateUTF8'],
   boltreef_page_storage_get: function (key) {
     try {
       var value = window.localStorage.getItem(UTF8ToString(key));
