@@ -1,10 +1,13 @@
 // One physics world step of a 60-body scene at the game's settings (scale 30, gravity 200 px/s^2 down,
 // 1/20 s per tick, 10 velocity and 10 position iterations), and the full engine tick of the same scene
 // (step plus every body's sync and the force components), with a count of heap allocations per tick.
+// Then the cost of a tick that destroys queued bodies as the world grows: N bodies in the world and N/4
+// of them queued each tick, which must grow with N, not with N x N/4.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_world.h>
 
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
@@ -103,6 +106,24 @@ void BM_PhysicsEngineTick60Bodies(benchmark::State& state) {
     report(state, scene, boltreef::bench::allocationCount() - before);
 }
 BENCHMARK(BM_PhysicsEngineTick60Bodies)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_PhysicsWorldStepDestroyingAQuarterOfNBodies(benchmark::State& state) {
+    boltreef::platform::ManualRuntime runtime;
+    auto world = std::make_shared<PhysicsWorld>(false);
+    const auto bodies = static_cast<int>(state.range(0));
+    const int queuedPerTick = bodies / 4;
+    b2BodyDef definition;
+    for (int i = 0; i < bodies - queuedPerTick; ++i) world->boxWorld().CreateBody(&definition);
+    std::vector<b2Body*> doomed(static_cast<std::size_t>(queuedPerTick));
+    for (auto _ : state) {
+        for (b2Body*& body : doomed) body = world->boxWorld().CreateBody(&definition);
+        for (b2Body* body : doomed) world->removeBody(body);
+        world->step();
+    }
+    state.SetComplexityN(bodies);
+    state.counters["queued_per_tick"] = queuedPerTick;
+}
+BENCHMARK(BM_PhysicsWorldStepDestroyingAQuarterOfNBodies)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
 
 }  // namespace
 

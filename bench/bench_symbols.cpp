@@ -1,10 +1,27 @@
-// Start-up and instancing cost of the symbol library.
+// Start-up and instancing cost of the symbol library, and what a level's background
+// costs to turn into bitmaps when the level is built.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/cache/BitmapUtil.h"
+#include "engine/cache/ClipPrerenderer.h"
+#include "platform/display/AnimatedClip.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "platform/utils/StageReference.h"
 
+using boltreef::engine::cache::BitmapUtil;
+using boltreef::engine::cache::ClipPrerenderer;
+using boltreef::platform::display::AnimatedClip;
+using boltreef::platform::display::DisplayContainer;
+using boltreef::platform::display::Rectangle;
+using boltreef::platform::display::Stage;
+using boltreef::platform::utils::StageReference;
 using boltreef::platform::symbols::SymbolLibrary;
 using boltreef::platform::symbols::SourceDocument;
 
@@ -36,5 +53,53 @@ static void BM_CreateSymbol(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_CreateSymbol, McNut, "McNut")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CreateSymbol, McBack1, "McBack1")->Unit(benchmark::kMicrosecond);
+
+// Building a level's background, as the level does it: the still children before the first
+// animated one flattened into one opaque stage picture, every frame of each animated child
+// prerendered into its own bitmap, at the output's pixel scale. Counters: "frames" rendered and
+// "MB" of bitmaps the level keeps while it runs.
+static void BM_PrerenderBackground(benchmark::State& state, const char* name) {
+    auto stage = std::make_shared<Stage>();
+    stage->setRenderScale(static_cast<double>(state.range(0)));
+    StageReference::initialize(stage);
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    std::size_t bytes = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        auto back = library.create(name);
+        auto& children = dynamic_cast<DisplayContainer&>(*back);
+        bytes = 0;
+        frames = 0;
+        auto still = std::make_shared<DisplayContainer>();
+        while (children.numChildren() > 0) {
+            auto* clip = dynamic_cast<AnimatedClip*>(children.getChildAt(0).get());
+            if (clip && clip->totalFrames() > 1) break;
+            still->addChild(children.getChildAt(0));
+        }
+        auto picture = BitmapUtil::getBitmapPixels(*still, Rectangle{0, 0, 700, 525}, false);
+        bytes += std::size_t(picture->pixelWidth()) * std::size_t(picture->pixelHeight()) * 3;
+        while (children.numChildren() > 0) {
+            ClipPrerenderer prerenderer(children.getChildAt(0));
+            for (const auto& frame : *prerenderer.renderAllFrames()) {
+                if (!frame) continue;
+                bytes += frame->dataSize();
+                ++frames;
+            }
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    StageReference::reset();
+}
+#define BACKGROUND_BENCHMARK(NAME) \
+    BENCHMARK_CAPTURE(BM_PrerenderBackground, NAME, #NAME)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
+BACKGROUND_BENCHMARK(McBack1);
+BACKGROUND_BENCHMARK(McBack2);
+BACKGROUND_BENCHMARK(McBack3);
+BACKGROUND_BENCHMARK(McBack4);
+BACKGROUND_BENCHMARK(McBack5);
+BACKGROUND_BENCHMARK(McBack6);
+BACKGROUND_BENCHMARK(McBack7);
+BACKGROUND_BENCHMARK(McBack8);
 
 BENCHMARK_MAIN();

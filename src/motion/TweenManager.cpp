@@ -123,7 +123,7 @@ void TweenManager::onFrame() {
     std::shared_ptr<Tweener> current = head_;
     while (current) {
         std::shared_ptr<Tweener> next = current->next_;
-        if (current->removed_) {
+        if (current->removed_ || current->expired()) {
             takeOut(*current);
             current = std::move(next);
             continue;
@@ -143,7 +143,7 @@ void TweenManager::onFrame() {
         if (!*alive) return;
         if (completed) {
             // A tween removed by its own handler does not start its successor.
-            if (current->chain_ && !current->removed_) add(std::move(current->chain_));
+            if (current->chain_ && !current->removed_ && !current->expired()) add(std::move(current->chain_));
             takeOut(*current);
         }
         current = std::move(next);

@@ -50,8 +50,18 @@ Tweener& Tweener::easing(easing::Easing function) {
     return *this;
 }
 
+Tweener& Tweener::guardedBy(std::weak_ptr<const void> guard) {
+    for (Tweener* t = this; t != nullptr; t = t->chain_.get()) {
+        t->guard_ = guard;
+        t->guarded_ = true;
+    }
+    return *this;
+}
+
 Tweener& Tweener::tween(double durationMs) {
     chain_.reset(new Tweener(*manager_, owner_, target_, durationMs));
+    chain_->guard_ = guard_;
+    chain_->guarded_ = guarded_;
     return *chain_;
 }
 
@@ -74,7 +84,7 @@ bool Tweener::doStep(double now) {
     }
     // Handlers may end the manager itself: nothing of it is touched from here on.
     if (updateHandler_) updateHandler_();
-    if (done && completeHandler_) completeHandler_();
+    if (done && completeHandler_ && !expired()) completeHandler_();  // the update handler may have ended the owner
     return done;
 }
 

@@ -56,6 +56,11 @@ public:
         return *this;
     }
 
+    // Ties the tween, and the successors it makes from now on, to an owner's lifetime token: once
+    // the token has expired the tween stops where it stands, without handlers or successors.
+    Tweener& guardedBy(std::weak_ptr<const void> guard);
+    bool expired() const { return guarded_ && guard_.expired(); }
+
     // Makes the successor on the same target, which starts on the tick after this tween completes,
     // and returns it: the calls after it configure the successor. A negative duration takes the
     // manager's default duration.
@@ -115,6 +120,8 @@ private:
     easing::Easing easing_;
     Handler updateHandler_;
     Handler completeHandler_;
+    std::weak_ptr<const void> guard_;
+    bool guarded_ = false;
     std::vector<Property> properties_;
 };
 

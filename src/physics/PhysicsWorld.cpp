@@ -165,40 +165,20 @@ void PhysicsWorld::removeContactListener(const ShapeTag& tagA, const ShapeTag& t
     collisionManager_->removeListener(tagA, tagB);
 }
 
+// Both queues take a handle as often as it comes: destroyQueued sorts out repeats and stale handles.
 void PhysicsWorld::removeBody(b2Body* body, std::vector<std::unique_ptr<FixtureData>> fixtureData) {
     if (body == nullptr) return;
-    for (QueuedBody& queued : bodiesToRemove_) {
-        if (queued.body != body) continue;
-        for (auto& data : fixtureData) queued.fixtureData.push_back(std::move(data));  // queued twice: once is enough
-        return;
-    }
     bodiesToRemove_.push_back(QueuedBody{body, std::move(fixtureData)});
 }
 
 void PhysicsWorld::removeJoint(b2Joint* joint) {
     if (joint == nullptr) return;
-    if (std::find(jointsToRemove_.begin(), jointsToRemove_.end(), joint) == jointsToRemove_.end()) {
-        jointsToRemove_.push_back(joint);
-    }
+    jointsToRemove_.push_back(joint);
 }
 
+// Its queue entry, if any, is skipped as stale when the joint queue is worked through.
 void PhysicsWorld::forgetJoint(b2Joint* joint) {
-    jointsToRemove_.erase(std::remove(jointsToRemove_.begin(), jointsToRemove_.end(), joint), jointsToRemove_.end());
     if (auto* owner = reinterpret_cast<joints::JointBase*>(joint->GetUserData().pointer)) owner->onBoxJointDestroyed();
-}
-
-bool PhysicsWorld::holdsBody(const b2Body* body) const {
-    for (const b2Body* b = boxWorld_->GetBodyList(); b != nullptr; b = b->GetNext()) {
-        if (b == body) return true;
-    }
-    return false;
-}
-
-bool PhysicsWorld::holdsJoint(const b2Joint* joint) const {
-    for (const b2Joint* j = boxWorld_->GetJointList(); j != nullptr; j = j->GetNext()) {
-        if (j == joint) return true;
-    }
-    return false;
 }
 
 bool PhysicsWorld::isLocked() const { return boxWorld_->IsLocked(); }
@@ -231,18 +211,31 @@ void PhysicsWorld::step() {
     }
     afterStep_.clear();
     boxWorld_->ClearForces();
-    // Destroying a body reports the end of its contacts and destroys its joints (forgetJoint).
-    for (std::size_t i = 0; i < bodiesToRemove_.size(); ++i) {
-        if (holdsBody(bodiesToRemove_[i].body)) boxWorld_->DestroyBody(bodiesToRemove_[i].body);
-    }
-    bodiesToRemove_.clear();
-    // Joint destruction reports nothing back; take the queue first so removeJoint stays safe meanwhile.
-    std::vector<b2Joint*> joints;
-    joints.swap(jointsToRemove_);
-    for (b2Joint* joint : joints) {
-        if (holdsJoint(joint)) boxWorld_->DestroyJoint(joint);  // handles queued by element code may be stale
-    }
+    destroyQueued();
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
+}
+
+// Each queue is checked against the engine's list in one walk (LiveHandles), never a walk per handle.
+// A queue is set aside while it is worked through, so anything queued meanwhile waits for the next tick.
+void PhysicsWorld::destroyQueued() {
+    if (!bodiesToRemove_.empty()) {
+        bodiesBeingRemoved_.swap(bodiesToRemove_);
+        liveHandles_.collect(boxWorld_->GetBodyList(), bodiesBeingRemoved_, [](const QueuedBody& q) { return q.body; });
+        // Destroying a body reports the end of its contacts and destroys its joints (forgetJoint).
+        for (const QueuedBody& queued : bodiesBeingRemoved_) {
+            if (liveHandles_.take(queued.body)) boxWorld_->DestroyBody(queued.body);
+        }
+        bodiesBeingRemoved_.clear();
+    }
+    if (!jointsToRemove_.empty()) {
+        jointsBeingRemoved_.swap(jointsToRemove_);
+        // Skips handles the engine already dropped with a body, and stale ones queued by element code.
+        liveHandles_.collect(boxWorld_->GetJointList(), jointsBeingRemoved_, [](b2Joint* joint) { return joint; });
+        for (b2Joint* joint : jointsBeingRemoved_) {
+            if (liveHandles_.take(joint)) boxWorld_->DestroyJoint(joint);
+        }
+        jointsBeingRemoved_.clear();
+    }
 }
 
 void PhysicsWorld::onInitialize() {

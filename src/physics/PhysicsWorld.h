@@ -12,6 +12,7 @@
 #include "common/geometry/Vector2.h"
 #include "engine/core/Component.h"
 #include "physics/FixtureData.h"
+#include "physics/LiveHandles.h"
 #include "physics/Rect.h"
 #include "physics/ShapeTag.h"
 
@@ -117,8 +118,7 @@ private:
     void collectBodies(const b2AABB& bounds, const b2Vec2* point, std::size_t limit, const BodyCondition& condition,
                        BodyList& result) const;
     void forgetJoint(b2Joint* joint);
-    bool holdsBody(const b2Body* body) const;
-    bool holdsJoint(const b2Joint* joint) const;
+    void destroyQueued();
 
     double worldScale_ = 30;
     double timeStep_ = 1.0 / 30.0;
@@ -130,7 +130,10 @@ private:
     b2Body* groundBody_ = nullptr;
     int negativeGroup_ = 0;
     std::vector<QueuedBody> bodiesToRemove_;
+    std::vector<QueuedBody> bodiesBeingRemoved_;
     std::vector<b2Joint*> jointsToRemove_;
+    std::vector<b2Joint*> jointsBeingRemoved_;
+    LiveHandles liveHandles_;
     std::vector<std::function<void()>> afterStep_;
     std::exception_ptr callbackError_;
     // The engine keeps gravity in single precision; the value set is read back as given.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -158,6 +160,48 @@ TEST_F(ContactDispatchTest, BodyDisposedInACallbackIsOnlyQueuedAndHeardNoMore) {
     engine->doStepsForce(2);  // the engine body goes, ending its contact: nobody hears it
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(world->queuedBodyCount(), 0u);
+}
+
+// A bomb-like component that listens for its own contacts; its handler reads its members, so a call
+// after it was freed is reported by the sanitizer.
+class ContactWatcher : public engine::core::Component {
+public:
+    ContactWatcher(std::shared_ptr<PhysicsWorld> world, std::vector<std::string>& heard, std::string name)
+        : world_(std::move(world)), heard_(&heard) {
+        setName(std::move(name));
+    }
+
+protected:
+    void onInitialize() override {
+        Component::onInitialize();
+        events().registerEvent(world_->getContactListener(BOMB)->beginContactEvent(), bind(&ContactWatcher::onTouch));
+    }
+
+private:
+    void onTouch(ContactListener&) { heard_->push_back(name()); }
+    std::shared_ptr<PhysicsWorld> world_;
+    std::vector<std::string>* heard_;
+};
+
+// The listener outlives a removed watcher; at the level's end the world (first in the tree) drops its
+// listeners before the watcher is disposed.
+TEST_F(ContactDispatchTest, ComponentContactSubscriptionsEndWithTheComponentAndSurviveTheWorldGoingFirst) {
+    auto bomb = box(100, 100, 40, BodyType::DYNAMIC, BOMB);
+    auto stone = box(300, 100, 40, BodyType::STATIC);
+    addToEngine(bomb);
+    addToEngine(stone);
+    std::vector<std::string> heard;
+    auto gone = std::make_shared<ContactWatcher>(world, heard, "gone");
+    engine->addComponent(gone);
+    engine->addComponent(std::make_shared<ContactWatcher>(world, heard, "kept"));
+    startAndStep();
+    engine->removeComponent(*gone);
+    gone.reset();
+    EXPECT_EQ(world->getContactListener(BOMB)->beginContactEvent().listenerCount(), 1u);
+    bomb->setLinearVelocity(Vector2(600, 0));
+    engine->doStepsForce(10);
+    EXPECT_EQ(heard, (std::vector<std::string>{"kept"}));
+    EXPECT_NO_THROW(engine->stop());
 }
 
 // The engine refuses to move, retype or switch bodies inside its step (it aborts the program); the wrapper

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <box2d/b2_world.h>
+
 #include "PhysicsTestSupport.h"
 #include "physics/DebugDraw.h"
 #include "physics/joints/RevoluteJoint.h"
@@ -45,7 +47,14 @@ TEST_F(DebugDrawTest, DrawsShapesInPixelsIntoAnUntappableLayerAndLeavesOnDisposa
 
     engine->removeComponent(*draw);
     EXPECT_EQ(content->numChildren(), 0);
-    engine->doStepsForce(2);  // the engine world no longer draws into it
+    // Neither the tick nor the engine world draws into the layer any more, whatever comes into the world.
+    addToEngine(ball(600, 400, 10));
+    engine->doStepsForce(2);
+    world->boxWorld().DebugDraw();
+    auto after = canvas->graphics().bounds();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->right(), bounds->right());
+    EXPECT_EQ(after->bottom(), bounds->bottom());
 }
 
 }  // namespace

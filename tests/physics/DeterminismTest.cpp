@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 #include "physics/ContactListener.h"
@@ -126,7 +127,21 @@ std::uint64_t fnv1a(const std::vector<double>& values, std::uint64_t hash = 1469
     return hash;
 }
 
-TEST(DeterminismTest, SameSceneGivesBitIdenticalMotionOnEveryRun) {
+// The motion this scene must make, bit for bit, on every build (debug, release, web). A change of
+// compiler flags, Box2D build or maths library that moves any body fails here. When such a change is
+// intended, run this test: its failure prints the new values as lines to paste over these two, and
+// the commit says why the motion changed.
+constexpr std::uint64_t EXPECTED_FINAL_STATE = 0xa6c94ff788402343ull;
+constexpr std::uint64_t EXPECTED_TRAJECTORY = 0x0cb4591df48f7949ull;
+
+std::string constantLine(const char* name, std::uint64_t value) {
+    char line[96];
+    std::snprintf(line, sizeof line, "constexpr std::uint64_t %s = 0x%016llxull;", name,
+                  static_cast<unsigned long long>(value));
+    return line;
+}
+
+TEST(DeterminismTest, SceneMakesTheRecordedMotionBitForBitOnEveryRun) {
     const std::vector<Frame> first = DeterminismScene().run();
     const std::vector<Frame> second = DeterminismScene().run();
     ASSERT_EQ(first.size(), static_cast<std::size_t>(TICKS));
@@ -140,9 +155,10 @@ TEST(DeterminismTest, SameSceneGivesBitIdenticalMotionOnEveryRun) {
         trajectory = fnv1a(first[tick].values, trajectory);
     }
     const std::uint64_t finalState = fnv1a(first.back().values);
-    std::printf("physics determinism: %d ticks, final state hash %016llx, trajectory hash %016llx\n", TICKS,
-                static_cast<unsigned long long>(finalState), static_cast<unsigned long long>(trajectory));
-    ::testing::Test::RecordProperty("finalStateHash", std::to_string(finalState));
+    EXPECT_TRUE(finalState == EXPECTED_FINAL_STATE && trajectory == EXPECTED_TRAJECTORY)
+        << "the motion changed; if that is intended, the new values are:\n"
+        << constantLine("EXPECTED_FINAL_STATE", finalState) << "\n"
+        << constantLine("EXPECTED_TRAJECTORY", trajectory);
     // The scene really moves: the bodies are not all where they started.
     EXPECT_NE(fnv1a(first.front().values), finalState);
     // The bomb (last body) disposed itself inside a contact callback on the way.

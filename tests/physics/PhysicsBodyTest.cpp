@@ -62,7 +62,7 @@ TEST_F(PhysicsBodyTest, TagFilterSelectsOnlyTheFixturesOfThatMarker) {
     EXPECT_EQ(springs, 1);
     // Text tags compare by value, object tags by identity: a same-named stand-in is another tag.
     EXPECT_EQ(ShapeTag("sh_x"), ShapeTag(std::string("sh_x")));
-    const TestTag impostor{"spring"};
+    const NamedTag impostor{"spring"};
     EXPECT_FALSE(ShapeTag(impostor) == ShapeTag(SPRING));
     EXPECT_FALSE(ShapeTag("Tag(spring)") == ShapeTag(SPRING));
 }
@@ -120,7 +120,11 @@ TEST_F(PhysicsBodyTest, SyncKeepsTheSignedRemainderOfTheAngle) {
         double angle;
         double expected;
     };
-    for (const Case& c : {Case{7, 7 - 6.28318530717959}, Case{-7, -7 + 6.28318530717959}, Case{1, 1}, Case{0, 0}}) {
+    // Between pi and 2pi, and past 3pi, a remainder rounded to the nearest turn would flip the sign;
+    // below -2pi a floored one would turn positive.
+    constexpr double TURN = 6.28318530717959;
+    for (const Case& c : {Case{7, 7 - TURN}, Case{-7, -7 + TURN}, Case{5, 5}, Case{-5, -5}, Case{10, 10 - TURN},
+                          Case{0, 0}}) {
         auto body = box(0, 0, 10, BodyType::KINEMATIC);
         body->rotation()->value = c.angle;
         body->applyRotation();

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "physics/Material.h"
+#include "physics/NamedTag.h"
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/ManualRuntime.h"
@@ -20,16 +21,11 @@ using common::geometry::Vector2;
 using engine::components::Position;
 using engine::components::Rotation;
 
-// Stand-ins for the game's tag objects: compared by identity.
-struct TestTag {
-    std::string name;
-    std::string toString() const { return "Tag(" + name + ")"; }
-};
-
-inline const TestTag PLAYER{"player"};
-inline const TestTag BOLT{"bolt"};
-inline const TestTag BOMB{"bomb"};
-inline const TestTag SPRING{"spring"};
+// Stand-ins for the game's tags: compared by identity.
+inline const NamedTag PLAYER{"player"};
+inline const NamedTag BOLT{"bolt"};
+inline const NamedTag BOMB{"bomb"};
+inline const NamedTag SPRING{"spring"};
 
 inline const Material WOOD{1.0, 0.5, 0.1};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_weld_joint.h>
 #include <box2d/b2_world.h>
 
 #include "PhysicsTestSupport.h"
@@ -88,6 +89,29 @@ TEST_F(PhysicsWorldTest, DisposedBodyIsSkippedByQueriesWhileItsEngineBodyWaitsFo
     EXPECT_THROW(body->addCircle(Vector2(0, 0), 5, &WOOD), common::errors::AlreadyDisposedError);
     engine->doStepsForce(1);
     EXPECT_EQ(world->boxWorld().GetBodyCount(), before - 1);
+}
+
+// The queues take handles as they come; the tick destroys each live one once and skips the rest.
+TEST_F(PhysicsWorldTest, HandlesQueuedTwiceAreDestroyedOnce) {
+    auto a = box(100, 100, 20);
+    auto b = box(200, 100, 20);
+    addToEngine(a);
+    addToEngine(b);
+    start();
+    b2BodyDef definition;
+    b2Body* loose = world->boxWorld().CreateBody(&definition);
+    b2WeldJointDef weld;
+    weld.Initialize(a->boxBody(), b->boxBody(), world->toBoxVector(Vector2(150, 100)));
+    b2Joint* joint = world->boxWorld().CreateJoint(&weld);
+    const int bodies = world->boxWorld().GetBodyCount();
+    for (int i = 0; i < 2; ++i) {
+        world->removeBody(loose);
+        world->removeJoint(joint);
+    }
+    engine->doStepsForce(2);  // the first tick takes the world's listener in
+    EXPECT_EQ(world->boxWorld().GetBodyCount(), bodies - 1);
+    EXPECT_EQ(world->boxWorld().GetJointCount(), 0);
+    EXPECT_EQ(world->queuedBodyCount() + world->queuedJointCount(), 0u);
 }
 
 TEST_F(PhysicsWorldTest, WorldStepsOncePerTickByTheFixedTimeStep) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,29 @@ namespace boltreef::common::events {
 // Keeps track of subscriptions so that an owner can drop all of them at once.
 // Own events are EventSenders; native ones are display objects (anything with
 // addEventListener / removeEventListener taking type, callback and capture flag).
+//
+// A source may die before its subscriber: senders hand out a lifetime token and
+// display objects a weak reference, and a record whose source is gone is simply
+// forgotten.
 class EventManager {
 public:
     EventManager() = default;
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
-    ~EventManager() = default;
+    // Ends whatever is still registered.
+    ~EventManager() {
+        try {
+            clearEvents();
+        } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor must not throw
+        }
+    }
 
     template <class Sender, class Handler>
     void registerEvent(Sender& event, const Handler& handler) {
         if (indexOf(events_, &event, handler.key()) >= 0) throw errors::GameError("Event is already registered");
         event.addListener(handler);
-        events_.push_back(Record{&event, {}, handler.key(), false, [&event, handler] { event.removeListener(handler); }});
+        events_.push_back(
+            Record{&event, {}, handler.key(), false, lifetimeOf(event), [&event, handler] { event.removeListener(handler); }});
     }
 
     template <class Sender, class Handler>
@@ -41,7 +53,7 @@ public:
             throw errors::GameError("Event is already registered");
         }
         object.addEventListener(type, listener, useCapture);
-        native_.push_back(Record{&object, type, listener.key(), useCapture,
+        native_.push_back(Record{&object, type, listener.key(), useCapture, lifetimeOf(object),
                                  [&object, type, listener, useCapture] { object.removeEventListener(type, listener, useCapture); }});
     }
 
@@ -82,8 +94,26 @@ private:
         std::string type;
         CallbackKey key;
         bool useCapture;
-        std::function<void()> unsubscribe;
+        // Empty for a source that cannot say whether it still lives (it must outlive the record).
+        std::weak_ptr<const void> sourceLifetime;
+        std::function<void()> remove;
+        bool tracked = !sourceLifetime.expired();
+        void unsubscribe() {
+            if (tracked && sourceLifetime.expired()) return;
+            remove();
+        }
     };
+
+    template <class Source>
+    static std::weak_ptr<const void> lifetimeOf(Source& source) {
+        if constexpr (requires { source.lifetime(); }) {
+            return source.lifetime();
+        } else if constexpr (requires { source.weak_from_this(); }) {
+            return source.weak_from_this();
+        } else {
+            return {};
+        }
+    }
 
     static int indexOf(const std::vector<Record>& records, const void* source, const CallbackKey& key,
                        const std::string& type = {}, bool useCapture = false) {

@@ -43,14 +43,25 @@ public:
         if (it == current.end()) throw errors::GameError("List doesn't contain such listener");
         auto next = std::make_shared<Entries>();
         next->reserve(current.size() - 1);
-        next->insert(next->end(), current.begin(), it);
-        next->insert(next->end(), std::next(it), current.end());
+        for (auto entry = current.begin(); entry != current.end(); ++entry) {
+            if (entry != it && !entry->expired()) next->push_back(*entry);
+        }
         entries_ = next->empty() ? nullptr : std::move(next);
     }
 
-    template <class L> bool hasListener(const L& listener) const { return find(listener.key()) != entries().end(); }
+    template <class L> bool hasListener(const L& listener) const {
+        auto it = find(listener.key());
+        return it != entries().end() && !it->expired();
+    }
 
     std::size_t listenerCount() const { return entries().size(); }
+
+    // A token that expires when this sender is destroyed, for subscribers that may outlive it
+    // (EventManager checks it before unsubscribing). Made on first request.
+    std::weak_ptr<const void> lifetime() {
+        if (!lifetime_) lifetime_ = std::make_shared<char>();
+        return lifetime_;
+    }
 
     // Listeners added during a dispatch wait for the next one; listeners removed during it are
     // still called in this one. The list is copied when it changes, never when it is dispatched,
@@ -68,16 +79,25 @@ private:
     struct Entry {
         CallbackKey key;
         std::function<void(SenderT&, const ValueT&)> call;
+        // A guarded listener whose owner has ended stays silent; it is dropped at the next change.
+        std::weak_ptr<const void> guard;
+        bool guarded = false;
+        bool expired() const { return guarded && guard.expired(); }
     };
     using Entries = std::vector<Entry>;
 
     template <class L, class F> void add(const L& listener, F&& call) {
         if (!listener) throw errors::NullPointerError();
-        if (find(listener.key()) != entries().end()) throw errors::GameError("List already contains such listener");
+        auto existing = find(listener.key());
+        if (existing != entries().end() && !existing->expired()) {
+            throw errors::GameError("List already contains such listener");
+        }
         auto next = std::make_shared<Entries>();
         next->reserve(entries().size() + 1);
-        next->insert(next->end(), entries().begin(), entries().end());
-        next->push_back(Entry{listener.key(), std::forward<F>(call)});
+        for (const Entry& entry : entries()) {
+            if (!entry.expired()) next->push_back(entry);
+        }
+        next->push_back(Entry{listener.key(), std::forward<F>(call), listener.guard(), listener.isGuarded()});
         entries_ = std::move(next);
     }
 
@@ -93,6 +113,7 @@ private:
 
     SenderT* sender_;
     std::shared_ptr<const Entries> entries_;  // immutable once made; none while there are no listeners
+    std::shared_ptr<const void> lifetime_;
 };
 
 }  // namespace boltreef::common::events

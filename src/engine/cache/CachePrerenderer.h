@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/commands/AsincCommand.h"
-#include "common/commands/EnterFrameProcessor.h"
+#include "platform/commands/AsincCommand.h"
+#include "platform/commands/EnterFrameProcessor.h"
 #include "common/commands/ICancelableCommand.h"
 #include "engine/cache/BitmapCache.h"
 #include "platform/display/DisplayObject.h"
@@ -16,7 +16,7 @@ namespace boltreef::engine::cache {
 // Fills a bitmap cache with many clips, one after another in the order added, a
 // slice of rendering per frame tick (a budget in milliseconds of the program clock).
 // The cache's lists grow while it runs.
-class CachePrerenderer : public common::commands::AsincCommand, public common::commands::ICancelableCommand {
+class CachePrerenderer : public platform::commands::AsincCommand, public common::commands::ICancelableCommand {
 public:
     // Makes a fresh clip of a kind (a symbol name).
     using ClipFactory = std::function<std::shared_ptr<platform::display::DisplayObject>(const std::string& kind)>;
@@ -44,7 +44,7 @@ private:
 
     BitmapCache& cache_;
     ClipFactory factory_;
-    common::commands::EnterFrameProcessor processor_;
+    platform::commands::EnterFrameProcessor processor_;
     std::unordered_set<std::string> keys_;
     bool running_ = false;
     bool subscribed_ = false;

@@ -40,7 +40,20 @@ bool Component::hasProcessor(const Callback& callback) const {
     return activity_ != nullptr && activity_->hasProcessor(callback);
 }
 
+std::weak_ptr<const void> Component::lifetime() {
+    // Made on first use, so components that subscribe to nothing carry none. Once ended it stays
+    // empty (expired) until the component is initialized again.
+    if (!lifetime_ && !lifetimeEnded_) lifetime_ = std::make_shared<char>();
+    return lifetime_;
+}
+
+common::events::EventManager& Component::events() {
+    if (!events_) events_ = std::make_unique<common::events::EventManager>();
+    return *events_;
+}
+
 void Component::afterInitialize() {
+    lifetimeEnded_ = false;
     if (activity_) {
         activity_->setOwner(weak_from_this());
         activity_->initialize(engine()->processManager());
@@ -49,6 +62,11 @@ void Component::afterInitialize() {
 }
 
 void Component::beforeDispose() {
+    // Subscriptions end first: whatever onDispose sets off (bodies removed, events sent) can no
+    // longer reach this component's handlers.
+    lifetimeEnded_ = true;
+    lifetime_.reset();
+    if (events_) events_->clearEvents();
     onDispose();
     if (activity_) {
         activity_->dispose();

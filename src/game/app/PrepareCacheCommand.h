@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 #include "common/logging/Logger.h"
 #include "engine/cache/BitmapCache.h"
 #include "engine/cache/CachePrerenderer.h"
@@ -13,7 +13,7 @@ namespace boltreef::game::app {
 // The start-up job that prerenders every level animation into the bitmap cache while
 // the player is still in the menus (IDLE_TIME_LIMIT ms a tick), and hurries when a
 // level waits for it (FORCE_TIME_LIMIT ms a tick). It runs once per program run.
-class PrepareCacheCommand : public common::commands::AsincCommand {
+class PrepareCacheCommand : public platform::commands::AsincCommand {
 public:
     static constexpr double IDLE_TIME_LIMIT = 10;    // milliseconds of rendering per frame tick
     static constexpr double FORCE_TIME_LIMIT = 100;  // milliseconds of rendering per frame tick

@@ -68,9 +68,4 @@ void DistanceJoint::onInitialize() {
     followBodies(bodyA_, bodyB_);
 }
 
-void DistanceJoint::onDispose() {
-    unfollowBodies();
-    JointBase::onDispose();
-}
-
 }  // namespace boltreef::physics::joints

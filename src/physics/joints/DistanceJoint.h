@@ -27,7 +27,6 @@ public:
 
 protected:
     void onInitialize() override;
-    void onDispose() override;
 
 private:
     // The engine takes stiffness and damping; derive them from frequency and ratio with the bodies' masses.

@@ -18,7 +18,6 @@ JointBase::JointBase(const BodyPtr& first, const BodyPtr& second) {
 }
 
 JointBase::~JointBase() {
-    unfollowBodies();
     if (joint_ != nullptr) {
         joint_->GetUserData().pointer = 0;
         world_->removeJoint(joint_);
@@ -54,20 +53,10 @@ double JointBase::reactionTorque() const {
 }
 
 void JointBase::followBodies(const BodyPtr& first, const BodyPtr& second) {
-    const auto listener = bind(&JointBase::onBodyDisposed);
-    int slot = 0;
-    for (const BodyPtr& body : {first, second}) {
-        if (!body || body->isDisposed()) continue;
-        if (!body->disposeEvent().hasListener(listener)) body->disposeEvent().addListener(listener);
-        followed_[slot++] = body;
-    }
-}
-
-void JointBase::unfollowBodies() {
-    const auto listener = Callback::bind(this, &JointBase::onBodyDisposed);
-    for (BodyPtr& body : followed_) {
-        if (body && body->disposeEvent().hasListener(listener)) body->disposeEvent().removeListener(listener);
-        body.reset();
+    const BodyPtr* ends[] = {&first, second == first ? nullptr : &second};  // one body may sit at both ends
+    for (const BodyPtr* body : ends) {
+        if (body == nullptr || !*body || (*body)->isDisposed()) continue;
+        events().registerEvent((*body)->disposeEvent(), bind(&JointBase::onBodyDisposed));
     }
 }
 
@@ -77,7 +66,6 @@ void JointBase::onBodyDisposed() {
 }
 
 void JointBase::onDispose() {
-    unfollowBodies();
     if (joint_ != nullptr) {
         joint_->GetUserData().pointer = 0;
         world_->removeJoint(joint_);

@@ -44,9 +44,8 @@ protected:
 
     b2Body* boxBodyOf(const BodyPtr& body) const;
     void setBoxJoint(b2Joint* joint);
-    // Distance and prismatic joints go away with either of their bodies.
+    // Distance and prismatic joints go away with either of their bodies (until the joint is disposed).
     void followBodies(const BodyPtr& first, const BodyPtr& second);
-    void unfollowBodies();
 
     void onDispose() override;
 
@@ -57,7 +56,6 @@ private:
 
     std::shared_ptr<PhysicsWorld> world_;
     b2Joint* joint_ = nullptr;
-    BodyPtr followed_[2];
 };
 
 }  // namespace boltreef::physics::joints

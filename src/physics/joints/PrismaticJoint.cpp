@@ -48,9 +48,4 @@ void PrismaticJoint::onInitialize() {
     followBodies(pinBody_, jointBody_);
 }
 
-void PrismaticJoint::onDispose() {
-    unfollowBodies();
-    JointBase::onDispose();
-}
-
 }  // namespace boltreef::physics::joints

@@ -30,7 +30,6 @@ public:
 
 protected:
     void onInitialize() override;
-    void onDispose() override;
 
 private:
     BodyPtr pinBody_;

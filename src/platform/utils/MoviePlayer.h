@@ -2,7 +2,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 #include "common/commands/ICancelableCommand.h"
 #include "platform/FrameTicker.h"
 #include "platform/display/AnimatedClip.h"
@@ -15,7 +15,7 @@ namespace boltreef::platform::utils {
 // player is active per clip in the whole program: executing one cancels the
 // clip's previous player, which then never completes. The owner keeps the player
 // until it completes; destroying it cancels it.
-class MoviePlayer : public common::commands::AsincCommand,
+class MoviePlayer : public commands::AsincCommand,
                     public common::commands::ICancelableCommand,
                     private IFrameListener {
 public:

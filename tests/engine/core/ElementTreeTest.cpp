@@ -53,6 +53,30 @@ TEST_F(ElementTreeTest, ChildAddedByAHookIsInitializedAtOnce) {
     EXPECT_EQ(late->engine(), engine.get());
 }
 
+// A child whose hook appends a sibling to the group that is initializing it.
+class SiblingMaker : public Probe {
+public:
+    SiblingMaker(std::vector<std::string>& log, std::shared_ptr<ElementBase> sibling)
+        : Probe(log, "Maker", false), sibling_(std::move(sibling)) {}
+
+protected:
+    void onInitialize() override {
+        Probe::onInitialize();
+        parent()->addComponent(sibling_);
+    }
+
+private:
+    std::shared_ptr<ElementBase> sibling_;
+};
+
+TEST_F(ElementTreeTest, SiblingAppendedWhileTheGroupInitializesIsReachedByTheSameWalk) {
+    auto late = probe("Late", false);
+    engine->addComponents({std::make_shared<SiblingMaker>(log, late), probe("B", false)});
+    engine->start();
+    EXPECT_EQ(log, (std::vector<std::string>{"init Maker", "init B", "init Late"}));
+    EXPECT_EQ(late->engine(), engine.get());
+}
+
 TEST_F(ElementTreeTest, GeneratedNamesArePerEngineAndPathsSkipTheEngine) {
     auto first = std::make_shared<PhysicsBodyLike>();
     auto second = std::make_shared<PhysicsBodyLike>();

@@ -57,6 +57,9 @@ TEST_F(PointerEventTest, HitTestingFindsTheTopmostShapeOwner) {
     front->setVisible(false);
     EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
     front->setVisible(true);
+    front->getChildAt(0)->setVisible(false);  // the shape itself hidden, its container shown
+    EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
+    front->getChildAt(0)->setVisible(true);
     front->setMouseEnabled(false);  // its shapes no longer take hits: the pointer passes through
     EXPECT_EQ(stage->pointerTargetAt(140, 100), back.get());
 }

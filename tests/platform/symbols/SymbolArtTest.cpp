@@ -2,6 +2,7 @@
 // each symbol is also written there as NAME.png (frame 1; pieces at four times the stage size) for a look.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,34 +51,153 @@ TEST(SymbolArt, EverySymbolLoadsAndDrawsSomething) {
     for (const std::string& name : library.names()) {
         auto object = library.create(name);
         const double scale = object->width() > 300 ? 1 : 4;
-        EXPECT_GT(opaquePixels(*object, scale, name.c_str()), 0) << name;
+        int drawn = opaquePixels(*object, scale, name.c_str());
+        // A clip may rest on an empty frame (bubbles that come and go); then some other frame draws.
+        if (auto* clip = dynamic_cast<display::AnimatedClip*>(object.get())) {
+            for (int frame = 2; drawn == 0 && frame <= clip->totalFrames(); ++frame) {
+                clip->gotoAndStop(frame);
+                drawn = opaquePixels(*object, scale, name.c_str());
+            }
+        }
+        EXPECT_GT(drawn, 0) << name;
     }
 }
 
-TEST(SymbolArt, AnimatedPartsOfTheBackgroundMove) {
-    auto back = SymbolLibrary::instance().create("McBack1");
-    auto* container = dynamic_cast<display::DisplayContainer*>(back.get());
-    ASSERT_NE(container, nullptr);
-    EXPECT_NEAR(back->getBounds(back.get()).width, 700, 1e-6);
-    EXPECT_NEAR(back->getBounds(back.get()).height, 525, 1e-6);
-    int animated = 0;
-    for (const auto& child : container->children()) {
-        auto* clip = dynamic_cast<display::AnimatedClip*>(child.get());
-        if (!clip || clip->totalFrames() <= 1) continue;
-        ++animated;
-        // Frames 1 and last are the resting pose; the middle differs.
-        const display::Rectangle first = clip->getBounds(clip);
-        clip->gotoAndStop(clip->totalFrames() / 2);
-        const display::Rectangle middle = clip->getBounds(clip);
-        opaquePixels(*clip, 1, child->name().c_str(), clip->totalFrames() / 2);
-        clip->gotoAndStop(clip->totalFrames());
-        const display::Rectangle last = clip->getBounds(clip);
-        EXPECT_NEAR(first.x, last.x, 1e-6) << child->name();
-        EXPECT_NEAR(first.width, last.width, 1e-6) << child->name();
-        EXPECT_FALSE(std::fabs(first.x - middle.x) < 1e-3 && std::fabs(first.width - middle.width) < 1e-3)
-            << child->name() << " does not move";
+const char* const SEA_FLOORS[] = {"McBack1", "McBack2", "McBack3", "McBack4", "McBack5", "McBack6", "McBack7", "McBack8"};
+
+bool isAnimated(const DisplayObject& object) {
+    auto* clip = dynamic_cast<const display::AnimatedClip*>(&object);
+    if (clip && clip->totalFrames() > 1) return true;
+    auto* container = dynamic_cast<const display::DisplayContainer*>(&object);
+    if (!container) return false;
+    for (const auto& child : container->children())
+        if (isAnimated(*child)) return true;
+    return false;
+}
+
+// The child drawn where it stands in its background, cut to `area` (stage units).
+std::shared_ptr<BitmapData> drawChild(const DisplayObject& child, const display::Rectangle& area) {
+    auto bitmap = std::make_shared<BitmapData>(static_cast<int>(area.width), static_cast<int>(area.height), true,
+                                               0x00000000);
+    display::Matrix m = child.matrix();
+    m.translate(-area.x, -area.y);
+    bitmap->draw(child, m, nullptr, true);
+    return bitmap;
+}
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+}
+
+TEST(SymbolArt, EverySeaFloorIsAnOpaqueStagePicture) {
+    for (const char* name : SEA_FLOORS) {
+        SCOPED_TRACE(name);
+        auto back = SymbolLibrary::instance().create(name);
+        const display::Rectangle bounds = back->getBounds(back.get());
+        // Nothing sticks out of the stage (path extents are exact to 1/256 unit).
+        EXPECT_NEAR(bounds.x, 0, 0.01);
+        EXPECT_NEAR(bounds.y, 0, 0.01);
+        EXPECT_NEAR(bounds.width, 700, 0.01);
+        EXPECT_NEAR(bounds.height, 525, 0.01);
+        BitmapData stage(700, 525, true, 0x00000000);
+        stage.draw(*back, display::Matrix{}, nullptr, true);
+        int seeThrough = 0;
+        for (int y = 0; y < 525; ++y)
+            for (int x = 0; x < 700; ++x)
+                if ((stage.getPixel32(x, y) >> 24) != 0xFF) ++seeThrough;
+        EXPECT_EQ(seeThrough, 0);
     }
-    EXPECT_GE(animated, 2);
+}
+
+// The level flattens the still children before the first animated one into one picture and
+// plays the animated ones now and then from frame 1, leaving them on their last frame.
+TEST(SymbolArt, AnimatedPartsOfTheSeaFloorsMoveAndComeBackToRest) {
+    for (const char* name : SEA_FLOORS) {
+        auto back = SymbolLibrary::instance().create(name);
+        auto* container = dynamic_cast<display::DisplayContainer*>(back.get());
+        ASSERT_NE(container, nullptr) << name;
+        int animated = 0;
+        for (const auto& child : container->children()) {
+            SCOPED_TRACE(std::string(name) + "/" + child->name());
+            if (!isAnimated(*child)) {
+                EXPECT_EQ(animated, 0) << "a still child after an animated one";
+                continue;
+            }
+            ++animated;
+            auto* clip = dynamic_cast<display::AnimatedClip*>(child.get());
+            ASSERT_NE(clip, nullptr) << "animated children are clips";
+            const int total = clip->totalFrames();
+            EXPECT_GE(total, 40);
+            EXPECT_LE(total, 60);
+            display::Rectangle area;
+            for (int frame : {1, total / 2, total}) {
+                clip->gotoAndStop(frame);
+                area = area.unionWith(child->getBounds(back.get()));
+            }
+            area = display::Rectangle::fromEdges(std::floor(area.left()) - 1, std::floor(area.top()) - 1,
+                                                 std::ceil(area.right()) + 1, std::ceil(area.bottom()) + 1);
+            clip->gotoAndStop(1);
+            auto first = drawChild(*child, area);
+            clip->gotoAndStop(total / 2);
+            auto middle = drawChild(*child, area);
+            opaquePixels(*clip, 1, child->name().c_str(), total / 2);
+            clip->gotoAndStop(total);
+            auto last = drawChild(*child, area);
+            EXPECT_TRUE(samePixels(*first, *last)) << "the last frame is not the resting pose of frame 1";
+            EXPECT_FALSE(samePixels(*first, *middle)) << "does not move";
+        }
+        EXPECT_GE(animated, 2) << name;
+    }
+}
+
+// Decorations sit on stones and the floor: levels place them by their origin, the middle of
+// the bottom edge, and scale them by their bounds outline, so the picture must keep inside it.
+TEST(SymbolArt, DecorationsSitOnTheirOriginInsideTheirBounds) {
+    enum class Measure { Height, Width };
+    struct Case {
+        const char* name;
+        Measure measure;
+        double least, most;
+    };
+    const Case cases[] = {
+        {"McGrass1", Measure::Height, 30, 80},   {"McGrass1b", Measure::Height, 30, 80},
+        {"McGrass2", Measure::Height, 30, 80},   {"McGrass2b", Measure::Height, 30, 80},
+        {"McGrass3", Measure::Height, 30, 80},   {"McGrass3b", Measure::Height, 30, 80},
+        {"McGrass3bb", Measure::Height, 30, 80}, {"McGrass4", Measure::Height, 30, 80},
+        {"McGrass4b", Measure::Height, 30, 80},  {"McMoss1", Measure::Width, 40, 100},
+        {"McMoss2", Measure::Width, 40, 100},    {"McMoss3", Measure::Width, 40, 100},
+        {"McMoss4", Measure::Width, 40, 100},    {"McWood1", Measure::Width, 60, 140},
+        {"McWood1b", Measure::Width, 60, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoration = SymbolLibrary::instance().create(c.name);
+        auto* container = dynamic_cast<display::DisplayContainer*>(decoration.get());
+        ASSERT_NE(container, nullptr);
+        ASSERT_GT(container->numChildren(), 1);
+        EXPECT_FALSE(isAnimated(*decoration));
+        const auto& outline = container->children().front();
+        ASSERT_EQ(outline->name(), "bounds");
+        const display::Rectangle box = outline->getBounds(decoration.get());
+        EXPECT_NEAR(box.bottom(), 0, 0.01) << "the origin is on the bottom edge";
+        EXPECT_LE(std::fabs(box.x + box.width / 2), box.width / 4) << "the origin is near the middle";
+        const double size = c.measure == Measure::Height ? box.height : box.width;
+        EXPECT_GE(size, c.least);
+        EXPECT_LE(size, c.most);
+        display::Rectangle picture;
+        for (const auto& child : container->children()) {
+            EXPECT_NE(child->name().rfind("sh", 0), 0u) << "a decoration has no body: " << child->name();
+            if (child != outline) picture = picture.unionWith(child->getBounds(decoration.get()));
+        }
+        // Half an outline width may stick out.
+        EXPECT_GE(picture.left(), box.left() - 1);
+        EXPECT_GE(picture.top(), box.top() - 1);
+        EXPECT_LE(picture.right(), box.right() + 1);
+        EXPECT_LE(picture.bottom(), box.bottom() + 1);
+    }
 }
 
 

@@ -4,14 +4,14 @@
 
 #include "common/commands/IAsincCommand.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 class CallLaterCommand;
 
 // Base of asynchronous commands. Subclasses call dispatchComplete() when done.
 // The command must outlive its pending work: whoever executes it keeps it (usually
 // a std::shared_ptr or a member) until completion; destroying it earlier stops it.
-class AsincCommand : public virtual IAsincCommand {
+class AsincCommand : public virtual common::commands::IAsincCommand {
 public:
     AsincCommand();
     ~AsincCommand() override;
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<CallLaterCommand> asyncComplete_;
 };
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands

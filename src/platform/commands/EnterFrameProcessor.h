@@ -3,16 +3,16 @@
 #include <deque>
 #include <memory>
 
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 #include "common/commands/ICancelableCommand.h"
 #include "common/commands/IProcessable.h"
 #include "platform/FrameTicker.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 // Runs a queue of processable targets, one after another, for a time budget per
 // frame tick; completes on the tick at which no target is left.
-class EnterFrameProcessor : public AsincCommand, public ICancelableCommand, private platform::IFrameListener {
+class EnterFrameProcessor : public AsincCommand, public common::commands::ICancelableCommand, private IFrameListener {
 public:
     static constexpr double DEFAULT_TIME_LIMIT = 50;  // milliseconds per frame tick
 
@@ -23,7 +23,7 @@ public:
     // Takes effect from the next tick, also while running.
     void setTimeLimit(double milliseconds) { timeLimit_ = milliseconds; }
 
-    void addTarget(std::shared_ptr<IProcessable> target);
+    void addTarget(std::shared_ptr<common::commands::IProcessable> target);
 
     // Takes the first target and starts listening to frame ticks. After a cancel,
     // executing again resumes the interrupted target.
@@ -40,10 +40,10 @@ private:
     void takeNextTarget();
     void stopListening();
 
-    std::deque<std::shared_ptr<IProcessable>> queue_;
-    std::shared_ptr<IProcessable> current_;
+    std::deque<std::shared_ptr<common::commands::IProcessable>> queue_;
+    std::shared_ptr<common::commands::IProcessable> current_;
     double timeLimit_;
-    platform::FrameTicker* ticker_ = nullptr;  // set while listening
+    FrameTicker* ticker_ = nullptr;  // set while listening
 };
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands

@@ -1,8 +1,8 @@
-#include "common/commands/CallLaterCommand.h"
+#include "platform/commands/CallLaterCommand.h"
 
 #include "platform/Runtime.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 CallLaterCommand::CallLaterCommand(std::function<void()> function, double intervalMs)
     : function_(std::move(function)), interval_(intervalMs) {}
@@ -11,7 +11,7 @@ CallLaterCommand::~CallLaterCommand() { cancel(); }
 
 void CallLaterCommand::execute() {
     cancel();
-    auto& runtime = platform::Runtime::instance();
+    auto& runtime = Runtime::instance();
     timers_ = &runtime.timers();
     timerId_ = runtime.startTimer(interval_, [this] { fire(); });
 }
@@ -19,7 +19,7 @@ void CallLaterCommand::execute() {
 void CallLaterCommand::cancel() {
     if (timerId_ == 0) return;
     // The queue belongs to the installed runtime; if that is gone, so are its timers.
-    if (platform::Runtime::isInstalled() && &platform::Runtime::instance().timers() == timers_) {
+    if (Runtime::isInstalled() && &Runtime::instance().timers() == timers_) {
         timers_->cancel(timerId_);
     }
     timerId_ = 0;
@@ -37,4 +37,4 @@ void CallLaterCommand::fire() {
     dispatchComplete();
 }
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "common/commands/AsincCommand.h"
-#include "common/commands/CallLaterCommand.h"
-#include "common/commands/EnterFrameProcessor.h"
+#include "platform/commands/AsincCommand.h"
+#include "platform/commands/CallLaterCommand.h"
+#include "platform/commands/EnterFrameProcessor.h"
 #include "common/commands/IProcessable.h"
 #include "platform/ManualRuntime.h"
 
 using namespace boltreef::common::commands;
+using namespace boltreef::platform::commands;
 using boltreef::platform::ManualRuntime;
 
 namespace {

@@ -1,8 +1,8 @@
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 
-#include "common/commands/CallLaterCommand.h"
+#include "platform/commands/CallLaterCommand.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 AsincCommand::AsincCommand() : completeEvent_(*this) {}
 
@@ -13,4 +13,4 @@ void AsincCommand::dispatchCompleteAsync() {
     asyncComplete_->execute();
 }
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands

@@ -1,23 +1,23 @@
-#include "common/commands/EnterFrameProcessor.h"
+#include "platform/commands/EnterFrameProcessor.h"
 
 #include "common/errors/ContractErrors.h"
 #include "platform/Runtime.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 EnterFrameProcessor::EnterFrameProcessor(double timeLimitMs) : timeLimit_(timeLimitMs) {}
 
 EnterFrameProcessor::~EnterFrameProcessor() { stopListening(); }
 
-void EnterFrameProcessor::addTarget(std::shared_ptr<IProcessable> target) {
-    if (!target) throw errors::NullPointerError();
+void EnterFrameProcessor::addTarget(std::shared_ptr<common::commands::IProcessable> target) {
+    if (!target) throw common::errors::NullPointerError();
     queue_.push_back(std::move(target));
 }
 
 void EnterFrameProcessor::execute() {
     if (!current_) takeNextTarget();
     if (!ticker_) {
-        ticker_ = &platform::Runtime::instance().frames();
+        ticker_ = &Runtime::instance().frames();
         ticker_->addListener(*this);
     }
 }
@@ -25,7 +25,7 @@ void EnterFrameProcessor::execute() {
 void EnterFrameProcessor::cancel() { stopListening(); }
 
 void EnterFrameProcessor::onFrame() {
-    const auto& runtime = platform::Runtime::instance();
+    const auto& runtime = Runtime::instance();
     const double start = runtime.now();
     // At least one step per tick, however small the budget.
     while (current_) {
@@ -52,10 +52,10 @@ void EnterFrameProcessor::takeNextTarget() {
 void EnterFrameProcessor::stopListening() {
     if (!ticker_) return;
     // The ticker belongs to the installed runtime; if that is gone, so is our entry.
-    if (platform::Runtime::isInstalled() && &platform::Runtime::instance().frames() == ticker_) {
+    if (Runtime::isInstalled() && &Runtime::instance().frames() == ticker_) {
         ticker_->removeListener(*this);
     }
     ticker_ = nullptr;
 }
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands

@@ -2,15 +2,15 @@
 #include <functional>
 #include <memory>
 
-#include "common/commands/AsincCommand.h"
+#include "platform/commands/AsincCommand.h"
 #include "common/commands/ICancelableCommand.h"
 #include "platform/TimerQueue.h"
 
-namespace boltreef::common::commands {
+namespace boltreef::platform::commands {
 
 // Calls a function once after a delay (on the platform's one-shot timers), then completes.
 // Arguments and receiver are bound into the function by the caller (a lambda).
-class CallLaterCommand : public AsincCommand, public ICancelableCommand {
+class CallLaterCommand : public AsincCommand, public common::commands::ICancelableCommand {
 public:
     static constexpr double DEFAULT_INTERVAL = 10;  // milliseconds
 
@@ -31,9 +31,9 @@ private:
 
     std::function<void()> function_;
     double interval_;
-    platform::TimerQueue* timers_ = nullptr;  // the queue holding the pending timer
-    platform::TimerQueue::TimerId timerId_ = 0;  // 0 when nothing is pending
+    TimerQueue* timers_ = nullptr;  // the queue holding the pending timer
+    TimerQueue::TimerId timerId_ = 0;  // 0 when nothing is pending
     std::shared_ptr<char> alive_ = std::make_shared<char>();  // tells fire() whether the function destroyed us
 };
 
-}  // namespace boltreef::common::commands
+}  // namespace boltreef::platform::commands
