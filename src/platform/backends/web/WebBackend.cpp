@@ -138,8 +138,9 @@ bool WebBackend::onKey(bool down, int browserKeyCode) {
     const int code = toKeyCode(browserKeyCode);
     if (code == 0) return false;
     guardedCall(logger_, [&] { down ? stage_->keyDown(code) : stage_->keyUp(code); });
-    // Backspace and Space would go back a page or scroll it.
-    return code == display::KeyCode::BACKSPACE || code == display::KeyCode::SPACE || code >= display::KeyCode::LEFT;
+    // Backspace, Space and the arrows would go back a page or scroll it.
+    return code == display::KeyCode::BACKSPACE || code == display::KeyCode::SPACE ||
+           (code >= display::KeyCode::LEFT && code <= display::KeyCode::DOWN);
 }
 
 void WebBackend::onFocus(bool active) {
