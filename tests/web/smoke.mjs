@@ -94,9 +94,18 @@ try {
     check('desktop: the canvas fills the 4:3 window', layout.width === 1024 && layout.height === 768, JSON.stringify(layout));
     check('desktop: the progress bar is gone', !layout.loading);
     check('desktop: a picture is drawn', (await canvasColours(page)) > 20);
+    // Browsers start sound only after a gesture; the page resumes its audio context on the first
+    // tap or key. Headless Chromium lets it run at once, so the test suspends it first.
+    const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
+      ? window.Module.SDL2.audioContext.state : 'none');
+    await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext.suspend());
+    const before = await audioState();
     await page.mouse.click(512, 384);
     await page.keyboard.press('Space');
-    await page.waitForTimeout(200);
+    await page.waitForTimeout(300);
+    const after = await audioState();
+    check('desktop: sound waits for the first tap, then plays', before === 'suspended' && after === 'running',
+          `${before} -> ${after}`);
     check('desktop: no page errors', errors.length === 0, errors.join(' | '));
     await context.close();
   }
