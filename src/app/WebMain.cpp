@@ -7,6 +7,7 @@
 #include "app/StagePicture.h"
 #include "media/MusicPlayer.h"
 #include "media/Sounds.h"
+#include "platform/Runtime.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/backends/audio_sdl/SdlSoundSystem.h"
 #include "platform/backends/web/WebBackend.h"
@@ -38,12 +39,15 @@ int main() {
         if (!picture) return 1;
         app::StagePicture::place(page->backend.stage(), picture);
 
-        // The menu music, as on the desktop; browsers start sound after the first tap or key.
-        page->sounds = platform::backends::audio_sdl::SdlSoundSystem::open();
-        if (!page->sounds) page->sounds = std::make_unique<platform::audio::HeadlessSoundSystem>();
-        page->music = std::make_unique<media::MusicPlayer>(*page->sounds);
-        page->music->playLoop(media::Sounds::menu);
-        page->backend.run();
+        page->backend.run();  // draws the first frame
+        // Then the menu music, as on the desktop (decoding it takes a while: the picture comes
+        // first). Browsers start sound after the first tap or key.
+        platform::Runtime::instance().startTimer(0, [] {
+            page->sounds = platform::backends::audio_sdl::SdlSoundSystem::open();
+            if (!page->sounds) page->sounds = std::make_unique<platform::audio::HeadlessSoundSystem>();
+            page->music = std::make_unique<media::MusicPlayer>(*page->sounds);
+            page->music->playLoop(media::Sounds::menu);
+        });
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "boltreef: %s\n", error.what());
