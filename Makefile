@@ -1,7 +1,9 @@
 # Front door of the project. `make play` and `make test` do all the set-up themselves.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build release debug play test bench web web-test serve clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build release debug play test bench web web-test serve fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -45,6 +47,14 @@ PORT ?= 8000
 serve: web
 	@echo "Bolt Reef: open http://127.0.0.1:$(PORT)/ in a browser (Ctrl+C stops the server)"
 	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build/web
+
+# The readers of outside input under libFuzzer (clang, ASan + UBSan, build/fuzz): each harness
+# runs FUZZ_SECONDS on every core (FUZZ_JOBS, FUZZ_TARGETS: see scripts/fuzz). `make test`
+# replays the committed seeds of each harness.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/fuzz
 
 clean:
 	rm -rf build

@@ -11,6 +11,9 @@ CachePrerenderer::CachePrerenderer(BitmapCache& cache, ClipFactory factory)
     if (!factory_) {
         factory_ = [](const std::string& kind) { return platform::symbols::SymbolLibrary::instance().create(kind); };
     }
+    // The processor is a member, so its listener cannot outlive us.
+    processor_.completeEvent().addListener(
+        common::commands::IAsincCommand::CompleteEvent::Listener0::bind(this, &CachePrerenderer::onProcessorComplete));
 }
 
 CachePrerenderer::~CachePrerenderer() = default;
@@ -42,11 +45,6 @@ CachePrerenderer& CachePrerenderer::setFrameTimeLimit(double milliseconds) {
 }
 
 void CachePrerenderer::execute() {
-    if (!subscribed_) {
-        processor_.completeEvent().addListener(
-            common::commands::IAsincCommand::CompleteEvent::Listener0::bind(this, &CachePrerenderer::onProcessorComplete));
-        subscribed_ = true;
-    }
     processor_.execute();
     running_ = true;
 }

@@ -47,7 +47,6 @@ private:
     platform::commands::EnterFrameProcessor processor_;
     std::unordered_set<std::string> keys_;
     bool running_ = false;
-    bool subscribed_ = false;
 };
 
 }  // namespace boltreef::engine::cache

@@ -65,12 +65,10 @@ ClipPrerenderer::ClipPrerenderer(std::shared_ptr<DisplayObject> content, std::sh
     record_ = settings().statistics->sharedRecord(std::string(typeName(*content_)) + " " + content_->name());
     registerTree(true);
     // From now on clips that timelines bring in join the stepping, without lengthening the whole.
-    addedListener_ = platform::display::EventListener([this](platform::display::Event& event) { onAdded(event); });
-    wrapper_->addEventListener(platform::display::Event::ADDED, addedListener_);
-    if (completed()) stopListening();
+    events_.registerNativeEvent(*wrapper_, platform::display::Event::ADDED,
+                                platform::display::EventListener::bind(this, &ClipPrerenderer::onAdded));
+    if (completed()) events_.clearEvents();
 }
-
-ClipPrerenderer::~ClipPrerenderer() { stopListening(); }
 
 void ClipPrerenderer::registerClip(const std::shared_ptr<AnimatedClip>& clip, bool counts) {
     if (!registered_.insert(clip.get()).second) return;
@@ -109,7 +107,7 @@ void ClipPrerenderer::onAdded(platform::display::Event& event) {
 void ClipPrerenderer::process() {
     if (!completed()) frames_->push_back(renderFrame());
     if (completed()) {
-        stopListening();
+        events_.clearEvents();
     } else {
         goToNextFrame();
     }
@@ -161,12 +159,6 @@ void ClipPrerenderer::goToNextFrame() {
             clip->nextFrame();
         }
     }
-}
-
-void ClipPrerenderer::stopListening() {
-    if (!addedListener_) return;
-    wrapper_->removeEventListener(platform::display::Event::ADDED, addedListener_);
-    addedListener_ = {};
 }
 
 }  // namespace boltreef::engine::cache

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/commands/IProcessable.h"
+#include "common/events/EventManager.h"
 #include "engine/cache/BitmapFrame.h"
 #include "engine/cache/RenderStats.h"
 #include "platform/display/AnimatedClip.h"
@@ -28,7 +29,6 @@ public:
     // wrapper container of the prerenderer's own.
     explicit ClipPrerenderer(std::shared_ptr<platform::display::DisplayObject> content,
                              std::shared_ptr<BitmapFrameList> frames = nullptr);
-    ~ClipPrerenderer() override;
     ClipPrerenderer(const ClipPrerenderer&) = delete;
     ClipPrerenderer& operator=(const ClipPrerenderer&) = delete;
 
@@ -65,7 +65,6 @@ private:
     std::shared_ptr<const BitmapFrame> renderFrame();
     platform::display::Rectangle frameRect() const;
     void goToNextFrame();
-    void stopListening();
 
     std::shared_ptr<platform::display::DisplayObject> content_;
     std::shared_ptr<platform::display::DisplayContainer> wrapper_;
@@ -73,11 +72,12 @@ private:
     std::shared_ptr<StatRecord> record_;
     std::vector<std::shared_ptr<platform::display::AnimatedClip>> subClips_;
     std::unordered_set<const platform::display::AnimatedClip*> registered_;
-    platform::display::EventListener addedListener_;
     std::string state_{STATE_NORMAL};
     double pixelScale_;
     int totalFrames_ = 1;
     int currentFrame_ = 1;
+    // The wrapper's additions until the last frame is drawn; last, so that it ends first.
+    common::events::EventManager events_;
 };
 
 }  // namespace boltreef::engine::cache

@@ -81,11 +81,16 @@ ClipRenderer& ClipRenderer::onPlayComplete(const PlayCompleteEvent::Listener1& l
 }
 
 ClipRenderer& ClipRenderer::removeOnComplete() {
-    if (!removesOnComplete_) {
-        removesOnComplete_ = true;
-        playCompleteEvent_.addListener(PlayCompleteEvent::Listener0::bind(this, &ClipRenderer::removeSelfOnComplete));
-    }
+    removesOnComplete_ = true;
+    listenToRemoveSelf();
     return *this;
+}
+
+void ClipRenderer::listenToRemoveSelf() {
+    // The sender is our own, so there is nothing to unsubscribe; the bound method goes quiet at
+    // disposal, even when an earlier listener of the same completion disposes or frees us.
+    const PlayCompleteEvent::Listener0 listener = bind(&ClipRenderer::removeSelfOnComplete);
+    if (!playCompleteEvent_.hasListener(listener)) playCompleteEvent_.addListener(listener);
 }
 
 void ClipRenderer::removeSelfOnComplete() {
@@ -94,8 +99,14 @@ void ClipRenderer::removeSelfOnComplete() {
 
 void ClipRenderer::showFrame(int) { throw common::errors::NotImplementedError(); }
 
+void ClipRenderer::onInitialize() {
+    SpriteRenderer::onInitialize();
+    // Initialized again after a disposal, which silenced the listener of the earlier life.
+    if (removesOnComplete_) listenToRemoveSelf();
+}
+
 void ClipRenderer::onDispose() {
-    stop();
+    playing_ = false;  // the frame listener ends with the component
     SpriteRenderer::onDispose();
 }
 

@@ -45,6 +45,7 @@ public:
 protected:
     // Shows `frame` (1 .. totalFrames). Classes that cannot: NotImplementedError.
     virtual void showFrame(int frame);
+    void onInitialize() override;
     void onDispose() override;
 
 private:
@@ -52,6 +53,7 @@ private:
     void startPlaying(Mode mode);
     void playStep();
     void removeSelfOnComplete();
+    void listenToRemoveSelf();
     int lastFrame() const;
 
     bool playing_ = false;

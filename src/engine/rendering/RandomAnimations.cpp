@@ -9,17 +9,12 @@ namespace boltreef::engine::rendering {
 
 RandomAnimations::RandomAnimations(double periodMs, int maximum) : period_(periodMs), maximum_(maximum) {}
 
-RandomAnimations::~RandomAnimations() { stopListening(); }
-
-IClipRenderer::PlayCompleteEvent::Listener1 RandomAnimations::completeListener() {
-    return IClipRenderer::PlayCompleteEvent::Listener1::bind(this, &RandomAnimations::onItemComplete);
-}
-
 void RandomAnimations::addItem(std::shared_ptr<IClipRenderer> item) {
     if (!item) throw common::errors::NullPointerError();
     assertNotDisposed();
     item->setCurrentFrame(item->totalFrames());
-    item->playCompleteEvent().addListener(completeListener());
+    // Items may play on after this component is disposed: the subscription ends with it.
+    events().registerEvent(item->playCompleteEvent(), bind(&RandomAnimations::onItemComplete));
     items_.push_back(std::move(item));
     playing_.reserve(items_.size());  // the timer's path never allocates
 }
@@ -50,18 +45,6 @@ void RandomAnimations::startOne() {
 void RandomAnimations::onItemComplete(IClipRenderer& item) {
     auto it = std::find(playing_.begin(), playing_.end(), &item);
     if (it != playing_.end()) playing_.erase(it);
-}
-
-void RandomAnimations::stopListening() {
-    const auto listener = completeListener();
-    for (const auto& item : items_) {
-        if (item->playCompleteEvent().hasListener(listener)) item->playCompleteEvent().removeListener(listener);
-    }
-}
-
-void RandomAnimations::onDispose() {
-    stopListening();
-    Component::onDispose();
 }
 
 }  // namespace boltreef::engine::rendering

@@ -16,7 +16,6 @@ public:
     static constexpr int DEFAULT_MAXIMUM = 2;
 
     explicit RandomAnimations(double periodMs = DEFAULT_PERIOD, int maximum = DEFAULT_MAXIMUM);
-    ~RandomAnimations() override;
 
     std::string_view className() const override { return "RandomAnimations"; }
 
@@ -32,13 +31,10 @@ public:
 
 protected:
     void onInitialize() override;
-    void onDispose() override;
 
 private:
     void startOne();
     void onItemComplete(IClipRenderer& item);
-    void stopListening();
-    IClipRenderer::PlayCompleteEvent::Listener1 completeListener();
 
     double period_;
     int maximum_;

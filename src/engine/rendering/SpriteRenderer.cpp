@@ -20,37 +20,18 @@ std::shared_ptr<DisplayContainer> checked(std::shared_ptr<DisplayContainer> spri
 SpriteRenderer::SpriteRenderer(std::shared_ptr<DisplayContainer> sprite)
     : DisplayObjectRenderer(checked(sprite)), sprite_(std::move(sprite)) {}
 
-SpriteRenderer::~SpriteRenderer() { unsubscribe(); }
-
 SpriteRenderer::PointerEvent& SpriteRenderer::clickEvent() { return relay(click_, Event::CLICK); }
 SpriteRenderer::PointerEvent& SpriteRenderer::pressEvent() { return relay(press_, Event::POINTER_DOWN); }
 SpriteRenderer::PointerEvent& SpriteRenderer::mouseOverEvent() { return relay(over_, Event::POINTER_OVER); }
 SpriteRenderer::PointerEvent& SpriteRenderer::mouseOutEvent() { return relay(out_, Event::POINTER_OUT); }
 
-SpriteRenderer::PointerEvent& SpriteRenderer::relay(Relay& relay, const char* type) {
-    if (!relay.sender) {
-        relay.sender = std::make_unique<PointerEvent>(*this);
-        PointerEvent* sender = relay.sender.get();
-        relay.listener = platform::display::EventListener([sender](Event&) { sender->dispatch(); });
-        sprite_->addEventListener(type, relay.listener);
+SpriteRenderer::PointerEvent& SpriteRenderer::relay(std::unique_ptr<PointerEvent>& sender, const char* type) {
+    if (!sender) {
+        sender = std::make_unique<PointerEvent>(*this);
+        // The picture may outlive the renderer: the relay ends with the renderer's subscriptions.
+        events().registerNativeEvent(*sprite_, type, guard<Event&>([relayed = sender.get()](Event&) { relayed->dispatch(); }));
     }
-    return *relay.sender;
-}
-
-void SpriteRenderer::unsubscribe() {
-    const std::pair<Relay*, const char*> relays[] = {
-        {&click_, Event::CLICK}, {&press_, Event::POINTER_DOWN}, {&over_, Event::POINTER_OVER}, {&out_, Event::POINTER_OUT}};
-    for (auto [relay, type] : relays) {
-        if (!relay->listener) continue;
-        sprite_->removeEventListener(type, relay->listener);
-        relay->listener = {};
-    }
-}
-
-void SpriteRenderer::onDispose() {
-    // The picture may outlive the renderer: its listeners must not.
-    unsubscribe();
-    DisplayObjectRenderer::onDispose();
+    return *sender;
 }
 
 }  // namespace boltreef::engine::rendering

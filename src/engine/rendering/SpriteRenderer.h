@@ -15,7 +15,6 @@ public:
     using PointerEvent = common::events::EventSender<SpriteRenderer>;
 
     explicit SpriteRenderer(std::shared_ptr<platform::display::DisplayContainer> sprite);
-    ~SpriteRenderer() override;
 
     std::string_view className() const override { return "SpriteRenderer"; }
 
@@ -26,23 +25,15 @@ public:
     PointerEvent& mouseOverEvent();
     PointerEvent& mouseOutEvent();
 
-protected:
-    void onDispose() override;
-
 private:
-    // One sender and the picture listener that feeds it.
-    struct Relay {
-        std::unique_ptr<PointerEvent> sender;
-        platform::display::EventListener listener;
-    };
-    PointerEvent& relay(Relay& relay, const char* type);
-    void unsubscribe();
+    // The sender, made on first access together with the picture listener that feeds it.
+    PointerEvent& relay(std::unique_ptr<PointerEvent>& sender, const char* type);
 
     std::shared_ptr<platform::display::DisplayContainer> sprite_;
-    Relay click_;
-    Relay press_;
-    Relay over_;
-    Relay out_;
+    std::unique_ptr<PointerEvent> click_;
+    std::unique_ptr<PointerEvent> press_;
+    std::unique_ptr<PointerEvent> over_;
+    std::unique_ptr<PointerEvent> out_;
 };
 
 }  // namespace boltreef::engine::rendering

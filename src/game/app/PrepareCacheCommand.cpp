@@ -19,6 +19,7 @@ void PrepareCacheCommand::execute() {
     prerenderer_ = std::make_unique<engine::cache::CachePrerenderer>(cache_, factory_);
     prerenderer_->setFrameTimeLimit(IDLE_TIME_LIMIT);
     prerenderer_->addClasses(std::vector<std::string>(CLIP_KINDS.begin(), CLIP_KINDS.end()));
+    // The prerenderer is ours, so its listener cannot outlive us.
     prerenderer_->onComplete(common::commands::IAsincCommand::CompleteEvent::Listener0::bind(
         this, &PrepareCacheCommand::onPrerendered));
     prerenderer_->execute();

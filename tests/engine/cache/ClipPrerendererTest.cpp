@@ -4,11 +4,14 @@
 #include "engine/cache/BitmapCache.h"
 #include "engine/cache/ClipPrerenderer.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/Event.h"
 
 using namespace boltreef::engine;
 using namespace boltreef::engine::cache;
 using boltreef::platform::display::AnimatedClip;
 using boltreef::platform::display::DisplayContainer;
+using boltreef::platform::display::DisplayObject;
+using boltreef::platform::display::Event;
 using fixtures::counterClip;
 using fixtures::holder;
 
@@ -91,6 +94,28 @@ TEST_F(ClipPrerendererTest, AClipThatAppearsLaterStartsAtItsFrameOneWithoutLengt
     ClipPrerenderer prerenderer(clip);
     EXPECT_EQ(prerenderer.totalFrames(), 10);
     EXPECT_EQ(shownFrames(*prerenderer.renderAllFrames(), 21, 1), (std::vector<int>{0, 0, 0, 0, 1, 2, 3, 4, 5, 6}));
+}
+
+// Whoever holds the clip can reach the wrapper, which so outlives the prerenderer: additions to
+// the clip bubble up to it and must then reach nothing.
+TEST_F(ClipPrerendererTest, ListensForAdditionsOnlyUntilCompleteOrDestroyed) {
+    for (bool completes : {true, false}) {
+        SCOPED_TRACE(completes ? "completed" : "destroyed");
+        auto clip = counterClip(3);
+        auto prerenderer = std::make_unique<ClipPrerenderer>(clip);
+        std::shared_ptr<DisplayObject> wrapper = clip->parent()->shared_from_this();
+        ASSERT_TRUE(wrapper->hasEventListener(Event::ADDED));
+        if (completes) {
+            prerenderer->renderAllFrames();
+        } else {
+            prerenderer.reset();
+        }
+        EXPECT_FALSE(wrapper->hasEventListener(Event::ADDED));
+        clip->addChild(counterClip(2));
+        if (prerenderer) {
+            EXPECT_EQ(prerenderer->totalFrames(), 3);
+        }
+    }
 }
 
 TEST_F(ClipPrerendererTest, EmptyPicturesGiveEmptyFrames) {

@@ -5,27 +5,15 @@
 #include "engine/ClipFixtures.h"
 #include "engine/core/EngineTestSupport.h"
 #include "engine/core/Entity.h"
+#include "engine/rendering/FrameLogRenderer.h"
 #include "engine/rendering/VectorClipRenderer.h"
 
 using namespace boltreef::engine;
 using boltreef::platform::display::AnimatedClip;
 using boltreef::platform::display::DisplayContainer;
+using fixtures::FrameLogRenderer;
 
 namespace {
-
-// A clip renderer of `total` frames that writes down every frame it shows.
-class FrameLogRenderer : public rendering::ClipRenderer {
-public:
-    explicit FrameLogRenderer(int total) : ClipRenderer(std::make_shared<DisplayContainer>()), total_(total) {}
-    int totalFrames() const override { return total_; }
-    std::vector<int> shown;
-
-protected:
-    void showFrame(int frame) override { shown.push_back(frame); }
-
-private:
-    int total_;
-};
 
 class ClipRendererTest : public ::testing::Test, protected core::testing::EngineFixture {
 protected:

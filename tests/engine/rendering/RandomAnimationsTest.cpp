@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EngineTestSupport.h"
-#include "engine/rendering/ClipRenderer.h"
+#include "engine/rendering/FrameLogRenderer.h"
 #include "engine/rendering/RandomAnimations.h"
 
 using namespace boltreef::engine;
+using fixtures::FrameLogRenderer;
 
 namespace {
-
-class CountingRenderer : public rendering::ClipRenderer {
-public:
-    explicit CountingRenderer(int total)
-        : ClipRenderer(std::make_shared<boltreef::platform::display::DisplayContainer>()), total_(total) {}
-    int totalFrames() const override { return total_; }
-
-protected:
-    void showFrame(int) override {}
-
-private:
-    int total_;
-};
 
 class RandomAnimationsTest : public ::testing::Test, protected core::testing::EngineFixture {};
 
@@ -27,7 +15,7 @@ class RandomAnimationsTest : public ::testing::Test, protected core::testing::En
 
 // Period 100 ms is a timer of 3 ticks; a 4-frame item started at frame 1 shows 2, 3, 4 and completes in the tick after.
 TEST_F(RandomAnimationsTest, OneItemPlaysAndFiresWhileItPlaysDoNothing) {
-    auto item = std::make_shared<CountingRenderer>(4);
+    auto item = std::make_shared<FrameLogRenderer>(4);
     auto animations = std::make_shared<rendering::RandomAnimations>(100, 2);
     animations->addItem(item);
     EXPECT_EQ(item->currentFrame(), 4);  // rests on its last frame
@@ -51,10 +39,10 @@ TEST_F(RandomAnimationsTest, OneItemPlaysAndFiresWhileItPlaysDoNothing) {
 }
 
 TEST_F(RandomAnimationsTest, NoMoreThanTheMaximumPlayAtOnceAndDisposalDropsTheListeners) {
-    std::vector<std::shared_ptr<CountingRenderer>> items;
+    std::vector<std::shared_ptr<FrameLogRenderer>> items;
     auto animations = std::make_shared<rendering::RandomAnimations>(10, 2);  // fires every tick
     for (int i = 0; i < 6; ++i) {
-        items.push_back(std::make_shared<CountingRenderer>(60));
+        items.push_back(std::make_shared<FrameLogRenderer>(60));
         animations->addItem(items.back());
         engine->addComponent(items.back());
     }

@@ -20,10 +20,13 @@ protected:
     boltreef::platform::ManualRuntime runtime;
     cache::BitmapCache cache;
     std::vector<std::string> made;
-    PrepareCacheCommand command{cache, [this](const std::string& kind) {
-                                    made.push_back(kind);
-                                    return fixtures::costlyClip(2, runtime.clock(), 4);
-                                }};
+    cache::CachePrerenderer::ClipFactory factory() {
+        return [this](const std::string& kind) {
+            made.push_back(kind);
+            return fixtures::costlyClip(2, runtime.clock(), 4);
+        };
+    }
+    PrepareCacheCommand command{cache, factory()};
     std::size_t framesInCache() {
         std::size_t frames = 0;
         for (std::string_view kind : PrepareCacheCommand::CLIP_KINDS) frames += cache.getFrames(std::string(kind))->size();
@@ -64,6 +67,29 @@ TEST_F(PrepareCacheCommandTest, EnforceBeforeExecuteStartsAtTheForcedBudget) {
     EXPECT_TRUE(command.completed());
     command.execute();  // after completion: nothing more
     EXPECT_EQ(made.size(), 37u);
+}
+
+// Whoever runs the job may drop it at any moment, also from inside its completion; frame ticks
+// after that reach nothing of it.
+TEST_F(PrepareCacheCommandTest, ADroppedJobIsNeverCalledAgain) {
+    for (bool fromCompletion : {false, true}) {
+        SCOPED_TRACE(fromCompletion ? "dropped by its completion listener" : "dropped while running");
+        cache::BitmapCache fresh;
+        auto job = std::make_unique<PrepareCacheCommand>(fresh, factory());
+        int completions = 0;
+        job->onComplete([&] {
+            ++completions;
+            if (fromCompletion) job.reset();
+        });
+        job->enforce();
+        runtime.stepFrame();
+        ASSERT_FALSE(job->completed());
+        if (!fromCompletion) job.reset();
+        runtime.stepFrames(5);  // the forced job needs three ticks
+        EXPECT_EQ(job, nullptr);
+        EXPECT_EQ(completions, fromCompletion ? 1 : 0);
+        EXPECT_EQ(runtime.runtime().frames().listenerCount(), 0u);
+    }
 }
 
 // The job makes its clips from the symbol library: a kind without a symbol would stop it at the

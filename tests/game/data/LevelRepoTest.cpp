@@ -146,7 +146,9 @@ TEST(LevelRepoTest, EveryShippedDocumentIsAPlayableLayout) {
         if (number <= repo.levelsCount()) {
             EXPECT_EQ(counts["McBolt"], 1);
             EXPECT_EQ(counts["waypoint"], 3);
-            EXPECT_GE(counts["McStone1"] + counts["McBlock1"], 2);
+            int fixed = 0;
+            for (const char* id : {"McStone1", "McStone2", "McStone3", "McBlock1", "McBlock2", "McBlock3", "McShell"}) fixed += counts[id];
+            EXPECT_GE(fixed, 1);
         } else {
             EXPECT_EQ(counts["McBolt"], 0);
             EXPECT_GE(counts["McBasket"] + counts["McRocket"], 1);

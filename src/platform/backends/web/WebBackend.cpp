@@ -47,11 +47,22 @@ int toKeyCode(int browserKeyCode) {
 
 }  // namespace
 
+namespace {
+std::shared_ptr<storage::IRecordStorage> pageStorage() {
+    if (BrowserLocalStorage::isAvailable()) {
+        return std::make_shared<LocalStorageRecordStorage>(std::make_unique<BrowserLocalStorage>());
+    }
+    common::logging::Log::warn("The browser gives this page no local storage: progress lasts until the page closes");
+    return std::make_shared<storage::MemoryRecordStorage>();
+}
+}  // namespace
+
 WebBackend::WebBackend()
-    : runtime_(clock_), installation_(runtime_), stage_(std::make_shared<display::Stage>()),
+    : runtime_(clock_), installation_(runtime_), storage_(pageStorage()), stage_(std::make_shared<display::Stage>()),
       browser_(std::make_shared<PageBrowser>()) {
     if (running) throw common::errors::AlreadyInitializedError("A web backend already runs in this page");
     running = this;
+    storage::Storage::install(storage_);
     ticker_ = std::make_unique<display::StageTicker>(*stage_);
     utils::BrowserUtil::setBrowser(browser_);
 }
@@ -61,17 +72,11 @@ WebBackend::~WebBackend() {
     if (&utils::BrowserUtil::browser() == browser_.get()) utils::BrowserUtil::setBrowser(std::make_shared<utils::LoggingBrowser>());
     ticker_.reset();
     stage_->removeChildren();
+    storage::Storage::uninstall(*storage_);
     running = nullptr;
 }
 
-void WebBackend::installStorage() {
-    if (BrowserLocalStorage::isAvailable()) {
-        storage::Storage::install(std::make_shared<LocalStorageRecordStorage>(std::make_unique<BrowserLocalStorage>()));
-        return;
-    }
-    common::logging::Log::warn("The browser gives this page no local storage: progress lasts until the page closes");
-    storage::Storage::install(std::make_shared<storage::MemoryRecordStorage>());
-}
+std::string WebBackend::pageAddress() const { return browser_->pageAddress().value_or("file:///"); }
 
 void WebBackend::run() {
     schedule_ = std::make_unique<FrameSchedule>(1000.0 / runtime_.frameRate(), runtime_.now());

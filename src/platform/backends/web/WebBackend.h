@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 
 #include "common/logging/Logger.h"
 #include "platform/FrameSchedule.h"
@@ -12,6 +13,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageTicker.h"
+#include "platform/storage/IRecordStorage.h"
 
 namespace boltreef::platform::backends::web {
 
@@ -20,7 +22,8 @@ namespace boltreef::platform::backends::web {
 // 30-per-second schedule (the desktop's catch-up rule) and presents the stage when it
 // changed. Mouse, pen and touch become pointer events, keys key events, focus and page
 // visibility activate / deactivate. The canvas follows the window (PageLayout) at the device
-// pixel ratio, at most 2. Saved records go to the browser's local storage.
+// pixel ratio, at most 2. While it lives, the program's record storage is the browser's local
+// storage (process memory, with a warning, where the browser gives none).
 // One instance at a time; it must outlive run(), which returns at once (keep it on the heap).
 class WebBackend {
 public:
@@ -33,9 +36,8 @@ public:
     Runtime& runtime() { return runtime_; }
     const PageLayout& layout() const { return layout_; }
 
-    // Installs the page's record storage (local storage; process memory, with a warning,
-    // where the browser gives none).
-    static void installStorage();
+    // The address of the page (the program's load address).
+    std::string pageAddress() const;
     // Takes the page's input and hands the frame loop to the browser.
     void run();
 
@@ -56,6 +58,7 @@ private:
     PageClock clock_;
     Runtime runtime_;
     RuntimeInstallation installation_;
+    std::shared_ptr<storage::IRecordStorage> storage_;
     std::shared_ptr<display::Stage> stage_;
     std::unique_ptr<display::StageTicker> ticker_;
     std::shared_ptr<PageBrowser> browser_;

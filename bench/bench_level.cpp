@@ -1,0 +1,138 @@
+// One whole frame of each playable level (walkthrough recorder and player, physics, every
+// component, and drawing the stage) at scale 1 and 2, after 60 warm-up ticks: replaying the level's
+// walkthrough (taps, pick-ups and blasts make their pictures then, so those frames allocate), and
+// left alone, where a running level must not allocate at all. And the restart the R key makes:
+// dispose the level, build it again, the three forced ticks and the first drawn frame.
+// Goals on the heaviest level: a frame at most 1 ms at scale 1 and 3 ms at scale 2 (median), a
+// restart at most 30 ms at scale 2.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "common/logging/ILogAdapter.h"
+#include "common/logging/Log.h"
+#include "engine/core/Engine.h"
+#include "game/app/Application.h"
+#include "game/data/GameMode.h"
+#include "game/data/LevelModel.h"
+#include "game/location/GameLocation.h"
+#include "game/location/LevelSession.h"
+#include "game/location/ShippedLevels.h"
+#include "platform/audio/HeadlessSoundSystem.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/display/BitmapData.h"
+#include "platform/storage/MemoryRecordStorage.h"
+#include "platform/utils/StageReference.h"
+
+using namespace boltreef;
+using game::location::LevelSession;
+
+namespace {
+
+constexpr int WARM_UP_TICKS = 60;
+
+struct Quiet : common::logging::ILogAdapter {
+    void print(const common::logging::LogSender&, const common::logging::LogLevel&, const std::string&) override {}
+};
+
+// A headless program at the given scale playing one level, as the command line does.
+class LevelBench {
+public:
+    LevelBench(int number, double scale, bool replay) : backend_(scale), frame_(700, 525, false, 0xFF000000, scale) {
+        common::logging::Log::setDefaultAdapter(std::make_shared<Quiet>());
+        platform::utils::StageReference::initialize(backend_.stagePointer());
+        game::app::Application::destroyInstance();
+        game::app::Application::configure({"localhost", std::make_shared<platform::storage::MemoryRecordStorage>(),
+                                            std::make_shared<platform::audio::HeadlessSoundSystem>()});
+        auto& data = game::app::Application::instance().data();
+        data.gameMode = &game::data::GameMode::OUR_LEVEL;
+        level_ = data.levelRepo().getLevel(number);
+        session_ = std::make_unique<LevelSession>(level_, backend_.stagePointer());
+        session_->start(replay ? level_->walkthrough() : pugi::xml_node());
+        warmUp();
+    }
+    ~LevelBench() {
+        session_.reset();
+        game::app::Application::destroyInstance();
+        platform::utils::StageReference::reset();
+    }
+
+    void frame() {
+        backend_.step();
+        backend_.stage().renderTo(frame_);
+        benchmark::DoNotOptimize(frame_.pixels());
+    }
+    // A finished or paused replay has nothing left to measure: it starts again.
+    bool needsRestart() const {
+        return session_->finished() || session_->location()->paused();
+    }
+    void restart() {
+        session_->restart();
+        backend_.stage().renderTo(frame_);
+    }
+    void warmUp() {
+        for (int i = 0; i < WARM_UP_TICKS; ++i) frame();
+    }
+
+private:
+    platform::backends::headless::HeadlessBackend backend_;
+    platform::display::BitmapData frame_;
+    std::shared_ptr<game::data::LevelModel> level_;
+    std::unique_ptr<LevelSession> session_;
+};
+
+// Frames of the replay (or of the level left alone), the level starting again whenever it is over.
+void frames(benchmark::State& state, bool replay) {
+    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay);
+    long allocations = 0;
+    for (auto _ : state) {
+        if (bench.needsRestart()) {
+            state.PauseTiming();
+            bench.restart();
+            bench.warmUp();
+            state.ResumeTiming();
+        }
+        const long before = bench::allocationCount();
+        bench.frame();
+        allocations += bench::allocationCount() - before;
+    }
+    if (replay) {
+        state.counters["allocations_per_tick"] =
+            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    } else {
+        bench::reportAllocationsPerTick(state, allocations);
+    }
+    state.SetLabel("level " + std::to_string(state.range(0)) + ", scale " + std::to_string(state.range(1)));
+}
+
+void levelFrame(benchmark::State& state) { frames(state, true); }
+void levelFrameLeftAlone(benchmark::State& state) { frames(state, false); }
+
+void levelRestart(benchmark::State& state) {
+    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), true);
+    for (auto _ : state) bench.restart();
+    state.SetLabel("level " + std::to_string(state.range(0)) + ", scale " + std::to_string(state.range(1)));
+}
+
+}  // namespace
+
+// The levels are read from the embedded documents, which are there only once main runs.
+int main(int argc, char** argv) {
+    for (int number : game::location::ShippedLevels::withWalkthrough()) {
+        for (int scale : {1, 2}) {
+            const std::pair<const char*, void (*)(benchmark::State&)> kinds[] = {
+                {"levelFrame", levelFrame}, {"levelFrameLeftAlone", levelFrameLeftAlone}, {"levelRestart", levelRestart}};
+            for (const auto& [name, function] : kinds) {
+                benchmark::RegisterBenchmark(name, function)
+                    ->Args({number, scale})->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            }
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

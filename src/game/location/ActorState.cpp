@@ -1,0 +1,30 @@
+#include "game/location/ActorState.h"
+
+#include "common/errors/ContractErrors.h"
+#include "game/location/ActorEntity.h"
+#include "game/location/GameLocation.h"
+#include "game/location/LocationTemplates.h"
+#include "physics/TemplateBodyFactory.h"
+#include "platform/display/DisplayContainer.h"
+
+namespace boltreef::game::location {
+
+GameLocation& ActorState::loc() const { return GameLocation::current(); }
+physics::PhysicsWorld& ActorState::world() const { return *GameLocation::current().world; }
+const data::GameplayConfig& ActorState::gameplayConfig() const { return appData().gameplayConfig(); }
+
+ActorEntity& ActorState::entity() const {
+    auto* actor = dynamic_cast<ActorEntity*>(parent());
+    if (actor == nullptr) throw common::errors::GameError(toString() + " is not held by an actor");
+    return *actor;
+}
+
+std::shared_ptr<physics::PhysicsBody> ActorState::createBody(const std::string& graphic,
+                                                             const physics::Material* material) {
+    auto picture = LocationTemplates::instantiate(graphic);
+    picture->setScaleX(entity().flipped() ? -1 : 1);
+    LocationTemplates::stopAll(*picture);
+    return loc().bodyFactory->createBody(*picture, material);
+}
+
+}  // namespace boltreef::game::location

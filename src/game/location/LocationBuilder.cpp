@@ -1,0 +1,196 @@
+#include "game/location/LocationBuilder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+
+#include "common/geometry/Vector2.h"
+#include "game/data/LevelModel.h"
+#include "game/location/GameLocation.h"
+#include "game/location/elements/ProcessorStandIn.h"
+#include "game/location/elements/background/BackgroundProcessor.h"
+#include "game/location/elements/bolt/BoltProcessor.h"
+#include "game/location/elements/bomb/BombProcessor.h"
+#include "game/location/elements/disobject/DisObjectProcessor.h"
+#include "game/location/elements/joints/DefJointProcessor.h"
+#include "game/location/elements/joints/DistJointProcessor.h"
+#include "game/location/elements/player/PlayerProcessor.h"
+#include "game/location/elements/scenery/DecorationProcessor.h"
+#include "game/location/elements/scenery/DynamicObjectProcessor.h"
+#include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/spring/SpringProcessor.h"
+#include "game/location/elements/waypoints/BonusProcessor.h"
+#include "game/location/elements/waypoints/WayPointProcessor.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/TemplateBodyFactory.h"
+#include "platform/display/DisplayContainer.h"
+
+namespace boltreef::game::location {
+
+namespace {
+
+std::string xmlText(pugi::xml_node item) {
+    std::ostringstream out;
+    item.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+}  // namespace
+
+LocationBuilder::LocationBuilder(std::shared_ptr<data::LevelModel> level)
+    : level_(std::move(level)), registry_(createRegistry()) {}
+
+LocationBuilder::~LocationBuilder() = default;
+
+LocationBuilder::Registry LocationBuilder::createRegistry() {
+    Registry registry;
+    auto add = [&registry](std::string key, std::unique_ptr<ProcessorBase> processor) {
+        registry.push_back(Entry{std::move(key), std::move(processor)});
+    };
+    auto standIn = [&add](std::string key, const char* processor, int order) {
+        add(std::move(key), std::make_unique<elements::ProcessorStandIn>(processor, order));
+    };
+    using namespace elements;
+    auto disObject = [&add](const std::string& kind) {
+        auto processor = std::make_unique<disobject::DisObjectProcessor>(kind, kind + "Anim", kind + "Hiding");
+        disobject::DisObjectProcessor& made = *processor;
+        add(kind, std::move(processor));
+        return &made;
+    };
+    add("back", std::make_unique<background::BackgroundProcessor>());
+    add("McPlayer", std::make_unique<player::PlayerProcessor>());
+    add("McBolt", std::make_unique<bolt::BoltProcessor>());
+    add("McBomb", std::make_unique<bomb::BombProcessor>());
+    add("McDefJoint", std::make_unique<joints::DefJointProcessor>());
+    add("McSpring", std::make_unique<spring::SpringProcessor>());
+    add("McDistJoint", std::make_unique<joints::DistJointProcessor>());
+    standIn("McMill", "MillProcessor", SortOrders::DYNAMIC);
+    standIn("McSpiderOff", "SpiderProcessor", SortOrders::DYNAMIC);
+    standIn("McSpiderOn", "SpiderProcessor", SortOrders::DYNAMIC);
+    add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
+    add("McBonus", std::make_unique<waypoints::BonusProcessor>());
+    standIn("McShark", "SharkProcessor", SortOrders::FRONT);
+    standIn("McAirFlow", "AirFlowProcessor", SortOrders::NONE);
+    standIn("McCannon", "CannonProcessor", SortOrders::FRONT);
+    standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
+    disObject("McDisCircle2")->setDynamic();
+    auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
+    for (const char* kind : {"McBox1", "McBox2", "McBox3", "McMatch"}) loose(kind);
+    // McBlock2 and McBlock3 are drawn and joinable like McBlock1; they build the same way.
+    for (const char* kind : {"McBlock1", "McBlock2", "McBlock3", "McStone1", "McStone2", "McStone3"}) {
+        add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
+    }
+    add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));
+    for (const char* kind : {"McBobber1", "McBobber2"}) standIn(kind, "BobberProcessor", SortOrders::DYNAMIC);
+    standIn("McBubbleWithObject", "BubbleWithObjectProcessor", SortOrders::FRONT);
+    standIn("McTube", "TubeProcessor", SortOrders::FRONT);
+    standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
+    standIn("McCrabLeft", "CrabProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McBall1", "McBall2", "McBall3"}) loose(kind);
+    for (const char* kind : {"McGrass1", "McGrass1b", "McGrass2", "McGrass2b", "McGrass3", "McGrass3b", "McGrass3bb", "McGrass4",
+                             "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {
+        add(kind, std::make_unique<scenery::DecorationProcessor>(kind));
+    }
+    standIn("McStaticTip", "StaticTipProcessor", SortOrders::NONE);
+    standIn("McArrow", "StaticTipProcessor", SortOrders::NONE);
+    standIn("McTextTip", "TextTipProcessor", SortOrders::NONE);
+    return registry;
+}
+
+const data::Materials& LocationBuilder::materials() const { return appData().materials(); }
+const data::GameplayConfig& LocationBuilder::gameplayConfig() const { return appData().gameplayConfig(); }
+
+std::unique_ptr<GameLocation> LocationBuilder::createLocation() {
+    auto location = std::make_unique<GameLocation>();
+    buildInto(*location);
+    return location;
+}
+
+void LocationBuilder::buildInto(GameLocation& location) {
+    if (!level_) throw common::errors::NullPointerError("The builder has no level");
+    location_ = &location;
+    location.levelModel = level_;
+    location.prevMedalNum = appData().getMedalNum();
+
+    physics::PhysicsWorld& world = *location.world;
+    world.setWorldScale(WORLD_SCALE);
+    world.setGravity(common::geometry::Vector2(0, GRAVITY));
+    world.setTimeStep(TIME_STEP);
+    location.setDebugDrawEnabled(appData().debugDrawEnabled());
+    location.bodyFactory = std::make_unique<physics::TemplateBodyFactory>(location.world);
+
+    initializeProcessors(location);
+    std::vector<pugi::xml_node> items;
+    for (pugi::xml_node item : level_->content().children()) {
+        if (item.type() == pugi::node_element) items.push_back(item);
+    }
+    processItems(getSortedItems(items));
+    finalizeProcessors();
+    location.content->setMouseEnabled(true);
+    location.content->setMouseChildren(true);
+}
+
+void LocationBuilder::addItemsToLocationFromXML(const std::vector<pugi::xml_node>& items, GameLocation& location) {
+    initializeProcessors(location);
+    processItems(getSortedItems(items));
+    finalizeProcessors();
+}
+
+void LocationBuilder::initializeProcessors(GameLocation& location) {
+    location_ = &location;
+    for (Entry& entry : registry_) {
+        entry.processor->loc = &location;
+        entry.processor->initialize();
+    }
+}
+
+void LocationBuilder::processItems(const std::vector<pugi::xml_node>& items) {
+    for (pugi::xml_node item : items) {
+        ProcessorBase* processor = findProcessor(item);
+        if (processor == nullptr) {
+            logger_.error("Processor is not found:", xmlText(item));
+            continue;
+        }
+        processor->used = true;
+        processor->process(item);
+    }
+}
+
+void LocationBuilder::finalizeProcessors() {
+    for (Entry& entry : registry_) {
+        if (entry.processor->used) entry.processor->finalize();
+    }
+}
+
+ProcessorBase* LocationBuilder::findProcessor(pugi::xml_node item) const {
+    pugi::xml_attribute idAttribute = item.attribute("id");
+    if (!idAttribute) return nullptr;
+    const std::string_view id = idAttribute.value();
+    const Entry* best = nullptr;
+    for (const Entry& entry : registry_) {
+        if (id.starts_with(entry.key) && (best == nullptr || entry.key.size() > best->key.size())) best = &entry;
+    }
+    return best != nullptr ? best->processor.get() : nullptr;
+}
+
+std::vector<pugi::xml_node> LocationBuilder::getSortedItems(const std::vector<pugi::xml_node>& items) const {
+    struct Sortable {
+        std::int64_t key;
+        pugi::xml_node item;
+    };
+    std::vector<Sortable> sortable;
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ProcessorBase* processor = findProcessor(items[i]);
+        if (processor == nullptr || processor->sortOrder == SortOrders::NONE) continue;
+        sortable.push_back({static_cast<std::int64_t>(processor->sortOrder) * 1000000 + static_cast<std::int64_t>(i), items[i]});
+        slots.push_back(i);
+    }
+    std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) { return a.key < b.key; });
+    std::vector<pugi::xml_node> sorted = items;
+    for (std::size_t n = 0; n < slots.size(); ++n) sorted[slots[n]] = sortable[n].item;
+    return sorted;
+}
+
+}  // namespace boltreef::game::location

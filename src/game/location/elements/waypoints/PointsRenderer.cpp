@@ -1,0 +1,32 @@
+#include "game/location/elements/waypoints/PointsRenderer.h"
+
+#include <string>
+
+#include "game/location/LocationTemplates.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/TextField.h"
+
+namespace boltreef::game::location::elements::waypoints {
+
+PointsRenderer::PointsRenderer(int points) : DisplayObjectRenderer(LocationTemplates::instantiate(GRAPHIC)), points_(points) {}
+
+void PointsRenderer::onInitialize() {
+    DisplayObjectRenderer::onInitialize();
+    auto& picture = static_cast<platform::display::DisplayContainer&>(*content());
+    picture.setMouseEnabled(false);
+    picture.setMouseChildren(false);
+    if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(picture.getChildByName(TEXT_FIELD))) {
+        field->setText("+" + std::to_string(points_));
+    }
+    addFrameListener(bind(&PointsRenderer::rise));
+    content()->setAlpha(0);
+    tween(content(), FADE_IN).to("alpha", 1).tween(HOLD).tween(FADE_OUT).to("alpha", 0).onComplete(bind(&PointsRenderer::leave));
+}
+
+void PointsRenderer::rise() { content()->setY(content()->y() - 1); }
+
+void PointsRenderer::leave() {
+    if (parent() != nullptr) removeSelf();
+}
+
+}  // namespace boltreef::game::location::elements::waypoints
