@@ -21,6 +21,11 @@ string(REGEX REPLACE ".*\n" "" BOLTREEF_DEPS_PREFIX "${deps_output}")
 message(STATUS "Third-party libraries in ${BOLTREEF_DEPS_PREFIX}")
 
 # Box2D and every file that sees its headers use the game's sinf/cosf (physics/Box2DMath.h).
+# A build tree configured before Box2D came from the cache remembers the system's package
+# folder; forget it, or the old library is linked and the physics differ.
+if(box2d_DIR AND NOT box2d_DIR MATCHES "^${BOLTREEF_DEPS_PREFIX}/")
+  unset(box2d_DIR CACHE)
+endif()
 find_package(box2d 2.4 REQUIRED CONFIG PATHS ${BOLTREEF_DEPS_PREFIX} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set_property(TARGET box2d::box2d APPEND PROPERTY INTERFACE_COMPILE_OPTIONS "SHELL:-include physics/Box2DMath.h")
 set_property(TARGET box2d::box2d APPEND PROPERTY INTERFACE_LINK_LIBRARIES boltreef_common)
