@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
+#include <utility>
 
 #include "common/logging/Logger.h"
+#include "platform/GuardedCall.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/storage/DesktopRecordStorage.h"
+#include "platform/storage/Storage.h"
 #include "platform/utils/BrowserUtil.h"
 #include "platform/utils/LoggingBrowser.h"
 
@@ -49,7 +52,9 @@ int toKeyCode(SDL_Keycode key) {
 
 DesktopBackend::DesktopBackend(DesktopOptions options)
     : options_(std::move(options)), runtime_(clock_), installation_(runtime_),
+      storage_(storage::DesktopRecordStorage::forFolder(storage::DesktopRecordStorage::resolveDataFolder(options_.dataDir))),
       stage_(std::make_shared<display::Stage>()) {
+    storage::Storage::install(storage_);
     ticker_ = std::make_unique<display::StageTicker>(*stage_);
 }
 
@@ -60,6 +65,7 @@ DesktopBackend::~DesktopBackend() {
     }
     ticker_.reset();
     stage_->removeChildren();
+    storage::Storage::uninstall(*storage_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -244,16 +250,10 @@ bool DesktopBackend::saveCapture(const std::string& path) {
     return ok;
 }
 
-// An error thrown by game code ends the callback it came from, not the program:
-// it is logged and the next event or tick runs as usual.
 namespace {
 template <class F>
 void guarded(F&& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        logger().error("Uncaught error:", error.what());
-    }
+    guardedCall(logger(), std::forward<F>(callback));
 }
 }  // namespace
 
