@@ -1,0 +1,49 @@
+#include "game/location/elements/fish/FishController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/location/ActorEntity.h"
+#include "game/location/GameLocation.h"
+#include "game/location/LocationTemplates.h"
+#include "game/location/elements/fish/FishRenderer.h"
+#include "platform/display/DisplayContainer.h"
+
+namespace boltreef::game::location::elements::fish {
+
+FishController::FishController(std::uint64_t seed) : random_(std::make_shared<common::utils::Random>(seed)) {}
+
+int FishController::fishCount(double random) {
+    const double limit = MIN_FISH_COUNT + random * MAX_FISH_COUNT;
+    int count = 0;
+    while (count < limit) ++count;
+    return count;
+}
+
+void FishController::onInitialize() {
+    LocController::onInitialize();
+    if (!LocationTemplates::exists(GRAPHIC)) return;
+    const int count = fishCount(random_->next());
+    school_->reserve(count);
+    for (int i = 0; i < count; ++i) addFish(i);
+}
+
+void FishController::addFish(int index) {
+    auto fish = std::make_shared<ActorEntity>();
+    // Named by the school, so that the level's own generated names never depend on how many fish swim.
+    fish->setName(NAME_PREFIX + std::to_string(index));
+    fish->setPosition(std::make_shared<ActorEntity::Position>(random_->next() * AREA_WIDTH, random_->next() * AREA_HEIGHT));
+    fish->setRotation(std::make_shared<ActorEntity::Rotation>());
+    auto picture = LocationTemplates::instantiate(GRAPHIC);
+    LocationTemplates::stopAll(*picture);
+    picture->setScale(MIN_FISH_SCALE + random_->next() * MAX_FISH_SCALE);
+    auto renderer = std::make_shared<FishRenderer>(picture);
+    renderer->setLayer(loc().foreLayer);
+    engine()->addComponent(fish);
+    fish->setRenderer(renderer);
+    fish->setDynamic(true);
+    fish->setState(std::make_shared<FishIdleState>(school_, random_));
+}
+
+}  // namespace boltreef::game::location::elements::fish
