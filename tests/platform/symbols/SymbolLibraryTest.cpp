@@ -217,7 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBomb", 52, 65, {{"sh_dynamic", 2}}, false},
                       TemplateSpec{"McSpring", 52, 52, {{"sh", 6}, {"sh_sensor", 4}}, false},
                       TemplateSpec{"McWayPoint", 34, 34, {{"sh_rect", 4}}, false},
-                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false}),
+                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false},
+                      TemplateSpec{"McTube", 200, 60, {{"sh", 4}}, false},
+                      TemplateSpec{"McAirFlow", 56, 48, {{"sh_body", 8}}, false},
+                      TemplateSpec{"McAirFlowSensor", 112, 166, {{"sh_sensor", 6}}, false},
+                      TemplateSpec{"McBubbleWithObject", 90, 90, {{"sh_mainShape", 2}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
