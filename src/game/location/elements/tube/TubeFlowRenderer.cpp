@@ -4,16 +4,16 @@
 
 namespace boltreef::game::location::elements::tube {
 
-TubeFlowRenderer::TubeFlowRenderer(std::shared_ptr<const engine::cache::BitmapFrameList> frames, int columns, int rows,
-                                   double tileWidth, double tileHeight)
+TubeFlowRenderer::TubeFlowRenderer(std::shared_ptr<const engine::cache::BitmapFrameList> frames, int columns, double tileWidth,
+                                   double heightScale)
     : ClipRenderer(std::make_shared<platform::display::DisplayContainer>()), frames_(std::move(frames)) {
-    const double top = -(rows - 1) * tileHeight / 2;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            Tile tile{std::make_shared<platform::display::Bitmap>(nullptr, true), column * tileWidth, top + row * tileHeight};
-            sprite()->addChild(tile.bitmap);
-            tiles_.push_back(std::move(tile));
-        }
+    auto band = std::make_shared<platform::display::DisplayContainer>();
+    band->setScaleY(heightScale);
+    sprite()->addChild(band);
+    for (int column = 0; column < columns; ++column) {
+        Tile tile{std::make_shared<platform::display::Bitmap>(nullptr, true), column * tileWidth};
+        band->addChild(tile.bitmap);
+        tiles_.push_back(std::move(tile));
     }
     if (totalFrames() > 0) showFrame(1);
 }
@@ -27,7 +27,7 @@ void TubeFlowRenderer::showFrame(int frame) {
             continue;
         }
         tile.bitmap->setBitmapData(entry->data);
-        tile.bitmap->setPosition(tile.x + entry->x, tile.y + entry->y);
+        tile.bitmap->setPosition(tile.x + entry->x, entry->y);
     }
 }
 

@@ -8,13 +8,14 @@
 
 namespace boltreef::game::location::elements::tube {
 
-// The current of a tube: copies of one prerendered tile animation laid side by side from x = 0, in
-// rows, all showing the same frame.
+// The current of a tube: copies of one prerendered tile animation laid side by side from x = 0, all
+// showing the same frame, stretched across to the tube's height.
 class TubeFlowRenderer : public engine::rendering::ClipRenderer {
 public:
-    // `columns` x `rows` tiles of `tileWidth` x `tileHeight` stage units; the rows are centred on y = 0.
-    TubeFlowRenderer(std::shared_ptr<const engine::cache::BitmapFrameList> frames, int columns, int rows,
-                     double tileWidth, double tileHeight);
+    // `columns` tiles `tileWidth` apart, drawn `heightScale` times as tall as the tile is (smoothed,
+    // since tubes lie at any angle).
+    TubeFlowRenderer(std::shared_ptr<const engine::cache::BitmapFrameList> frames, int columns, double tileWidth,
+                     double heightScale = 1);
 
     std::string_view className() const override { return "TubeFlowRenderer"; }
 
@@ -28,7 +29,6 @@ private:
     struct Tile {
         std::shared_ptr<platform::display::Bitmap> bitmap;
         double x;
-        double y;
     };
     std::shared_ptr<const engine::cache::BitmapFrameList> frames_;
     std::vector<Tile> tiles_;

@@ -30,8 +30,8 @@ void TubeProcessor::process(pugi::xml_node item) {
     LevelAnimations::ensureRendered(FLOW_ANIMATION);
     // A tube narrower than one tile shows no current.
     const int columns = tile.width > 0 ? static_cast<int>(std::floor(width / tile.width)) : 0;
-    auto flow = std::make_shared<TubeFlowRenderer>(engine::cache::BitmapCache::framesOf(FLOW_ANIMATION), columns, 1,
-                                                   tile.width, tile.height);
+    auto flow = std::make_shared<TubeFlowRenderer>(engine::cache::BitmapCache::framesOf(FLOW_ANIMATION), columns, tile.width,
+                                                   tile.height > 0 ? height / tile.height : 1);
     flow->setLayer(location().backLayer);
     flow->play();
     tube->setRenderer(flow);
