@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
                       ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
                       ClipSpec{"McTubeFlowAnim", false}, ClipSpec{"McAirFlowIdle", false},
-                      ClipSpec{"McAirFlowAnim", false}),
+                      ClipSpec{"McAirFlowAnim", false}, ClipSpec{"McTouchBubble", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tube shows its current as tiles laid side by side, each one tile width after the last, all on
@@ -317,6 +317,46 @@ TEST(SymbolArt, TheBubbleHoldsItsLoadUnderItsFront) {
     const display::Rectangle outline = bubble->getChildAt(0)->getBounds(bubble.get());
     EXPECT_LE(front.left(), outline.left());
     EXPECT_GE(front.right(), outline.right());
+}
+
+// A level draws its fish (and bubbles, and the tiles of its currents) as vectors on every tick. A part
+// with its own alpha or colour effect would be drawn through a picture of its own each time, so
+// these keep their opacity in their paints, on every frame of every clip in them.
+void expectNoLayerEffects(display::DisplayObject& object, const std::string& path) {
+    EXPECT_DOUBLE_EQ(object.alpha(), 1) << path;
+    EXPECT_TRUE(object.colorTransform().isIdentity()) << path;
+    auto* container = dynamic_cast<display::DisplayContainer*>(&object);
+    if (!container) return;
+    auto* clip = dynamic_cast<display::AnimatedClip*>(&object);
+    const int frames = clip ? clip->totalFrames() : 1;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (clip) clip->gotoAndStop(frame);
+        for (const auto& child : container->children())
+            expectNoLayerEffects(*child, path + "/" + child->name() + (clip ? "@" + std::to_string(frame) : ""));
+    }
+}
+
+TEST(SymbolArt, PicturesDrawnEveryTickHaveNoLayerEffects) {
+    for (const char* name : {"McFish1", "McTouchBubble", "McTubeFlowAnim"}) {
+        auto picture = SymbolLibrary::instance().create(name);
+        expectNoLayerEffects(*picture, name);
+    }
+}
+
+// The fish swims towards +x at scale 1 and breathes its bubbles half its width ahead of its
+// origin; the game drives its tail, the clip "backPaddle", at a speed of its own.
+TEST(SymbolArt, TheFishFacesPlusXAndBeatsItsTail) {
+    auto fish = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McFish1"));
+    ASSERT_NE(fish, nullptr);
+    auto* tail = dynamic_cast<display::AnimatedClip*>(fish->getChildByName("backPaddle").get());
+    ASSERT_NE(tail, nullptr);
+    EXPECT_GE(tail->totalFrames(), 12);
+    const display::Rectangle whole = fish->getBounds(fish.get());
+    EXPECT_NEAR(whole.x + whole.width / 2, 0, 1) << "the origin is not the middle of the fish";
+    EXPECT_LT(tail->getBounds(fish.get()).right(), 0) << "the tail is not at the back";
+    auto eye = fish->getChildByName("eye");
+    ASSERT_NE(eye, nullptr);
+    EXPECT_GT(eye->getBounds(fish.get()).x, whole.x + whole.width / 2) << "the fish does not face +x";
 }
 
 // Children that code finds by name.
