@@ -8,6 +8,7 @@
 #include "common/utils/Random.h"
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
+#include "game/location/PressArea.h"
 #include "game/location/elements/ProcessorStandIn.h"
 #include "game/location/elements/airbubbles/AirBubblesController.h"
 #include "game/location/elements/airflow/AirFlowProcessor.h"
@@ -30,6 +31,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/TemplateBodyFactory.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
 
 namespace boltreef::game::location {
 
@@ -139,6 +141,9 @@ void LocationBuilder::buildInto(GameLocation& location) {
     finalizeProcessors();
     location.content->setMouseEnabled(true);
     location.content->setMouseChildren(true);
+    location.content->addChildAt(std::make_shared<PressArea>(platform::display::Rectangle{
+                                     0, 0, double(platform::display::Stage::WIDTH), double(platform::display::Stage::HEIGHT)}),
+                                 0);
     // The living sea draws from generators of its own, seeded from the program's decorative source.
     auto& decoration = common::utils::Random::shared();
     location.engine->addComponent(std::make_shared<elements::airbubbles::AirBubblesController>(location.content, decorativeSeed(decoration)));
