@@ -43,7 +43,7 @@ TEST_F(FishTest, TheSchoolCountsTheWholeNumbersBelowFourPlusFourTimesItsDraw) {
     for (const FishIdleState* state : school().school()) {
         auto renderer = std::dynamic_pointer_cast<game::location::elements::fish::FishRenderer>(state->entity().renderer());
         ASSERT_NE(renderer, nullptr);
-        EXPECT_NE(renderer->tail(), nullptr) << "the tail beats";
+        EXPECT_EQ(renderer->tail().totalFrames(), 24) << "a frame for each step of the tail's beat";
         EXPECT_EQ(renderer->layer(), GameLocation::current().foreLayer);
         EXPECT_EQ(state->entity().body(), nullptr);
     }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/cache/BitmapCache.h"
 #include "engine/core/Engine.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
-#include "game/location/LocationTemplates.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/elements/fish/FishRenderer.h"
-#include "platform/display/DisplayContainer.h"
 
 namespace boltreef::game::location::elements::fish {
 
@@ -23,7 +23,7 @@ int FishController::fishCount(double random) {
 
 void FishController::onInitialize() {
     LocController::onInitialize();
-    if (!LocationTemplates::exists(GRAPHIC)) return;
+    if (!LevelAnimations::ensureRendered(FishRenderer::GRAPHIC)) return;
     const int count = fishCount(random_->next());
     school_->reserve(count);
     for (int i = 0; i < count; ++i) addFish(i);
@@ -35,10 +35,8 @@ void FishController::addFish(int index) {
     fish->setName(NAME_PREFIX + std::to_string(index));
     fish->setPosition(std::make_shared<ActorEntity::Position>(random_->next() * AREA_WIDTH, random_->next() * AREA_HEIGHT));
     fish->setRotation(std::make_shared<ActorEntity::Rotation>());
-    auto picture = LocationTemplates::instantiate(GRAPHIC);
-    LocationTemplates::stopAll(*picture);
-    picture->setScale(MIN_FISH_SCALE + random_->next() * MAX_FISH_SCALE);
-    auto renderer = std::make_shared<FishRenderer>(picture);
+    auto renderer = std::make_shared<FishRenderer>(engine::cache::BitmapCache::framesOf(FishRenderer::GRAPHIC));
+    renderer->content()->setScale(MIN_FISH_SCALE + random_->next() * MAX_FISH_SCALE);
     renderer->setLayer(loc().foreLayer);
     engine()->addComponent(fish);
     fish->setRenderer(renderer);

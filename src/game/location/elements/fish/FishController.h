@@ -20,7 +20,6 @@ public:
     static constexpr double MAX_FISH_SCALE = 0.5;  // random part
     static constexpr double AREA_WIDTH = 700;
     static constexpr double AREA_HEIGHT = 525;
-    static constexpr const char* GRAPHIC = "McFish1";
     static constexpr const char* NAME_PREFIX = "fish";
 
     explicit FishController(std::uint64_t seed);

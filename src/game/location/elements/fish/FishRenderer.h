@@ -1,24 +1,23 @@
 #pragma once
 #include <memory>
 
-#include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/components/ClipSpeedController.h"
-#include "game/location/elements/fish/TailClip.h"
 
 namespace boltreef::game::location::elements::fish {
 
-// A fish's picture: follows the fish every tick and beats its tail ("backPaddle") as fast as the
-// fish swims.
-class FishRenderer : public engine::rendering::SpriteRenderer {
+// A fish's picture: follows the fish every tick and beats its tail as fast as the fish swims. The
+// frames are the fish with its tail ("backPaddle") at each step of the beat, prerendered once, so a
+// school costs a few bitmaps a tick.
+class FishRenderer : public engine::rendering::BitmapClipRenderer {
 public:
-    static constexpr const char* TAIL = "backPaddle";
+    static constexpr const char* GRAPHIC = "McFish1";
 
-    explicit FishRenderer(std::shared_ptr<platform::display::DisplayContainer> picture);
+    explicit FishRenderer(std::shared_ptr<const engine::cache::BitmapFrameList> frames);
 
     std::string_view className() const override { return "FishRenderer"; }
 
-    // None when the picture has no tail.
-    components::ClipSpeedController* tail() const { return tailSpeed_.get(); }
+    components::ClipSpeedController& tail() { return tail_; }
 
 protected:
     void onInitialize() override;
@@ -26,8 +25,7 @@ protected:
 private:
     void beat();
 
-    std::unique_ptr<TailClip> tail_;
-    std::unique_ptr<components::ClipSpeedController> tailSpeed_;
+    components::ClipSpeedController tail_{this};
 };
 
 }  // namespace boltreef::game::location::elements::fish
