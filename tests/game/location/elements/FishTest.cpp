@@ -44,7 +44,7 @@ TEST_F(FishTest, TheSchoolCountsTheWholeNumbersBelowFourPlusFourTimesItsDraw) {
         auto renderer = std::dynamic_pointer_cast<game::location::elements::fish::FishRenderer>(state->entity().renderer());
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->tail().totalFrames(), 24) << "a frame for each step of the tail's beat";
-        EXPECT_EQ(renderer->layer(), GameLocation::current().foreLayer);
+        EXPECT_EQ(renderer->layer(), GameLocation::current().backLayer) << "behind the pieces";
         EXPECT_EQ(state->entity().body(), nullptr);
     }
 }

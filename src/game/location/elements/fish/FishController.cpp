@@ -37,7 +37,8 @@ void FishController::addFish(int index) {
     fish->setRotation(std::make_shared<ActorEntity::Rotation>());
     auto renderer = std::make_shared<FishRenderer>(engine::cache::BitmapCache::framesOf(FishRenderer::GRAPHIC));
     renderer->content()->setScale(MIN_FISH_SCALE + random_->next() * MAX_FISH_SCALE);
-    renderer->setLayer(loc().foreLayer);
+    // Behind the level's pieces, in front of the sea floor: a fish never hides what the player plays with.
+    renderer->setLayer(loc().backLayer);
     engine()->addComponent(fish);
     fish->setRenderer(renderer);
     fish->setDynamic(true);

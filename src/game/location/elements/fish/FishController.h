@@ -9,7 +9,7 @@
 
 namespace boltreef::game::location::elements::fish {
 
-// The school of fish that swims in front of every level. It makes its fish when the level starts;
+// The school of fish that swims through every level, behind its pieces. It makes its fish when the level starts;
 // they live as long as the level. Its random generator is its own: no body and no name of the
 // puzzle depends on it.
 class FishController : public LocController {

@@ -197,7 +197,7 @@ void FishIdleState::onPressAt(const Vector2& press) {
 void FishIdleState::onPress(platform::display::Event& event) {
     const auto* press = dynamic_cast<const platform::display::PointerEvent*>(&event);
     if (press == nullptr) return;
-    const auto point = loc().foreLayer->content()->globalToLocal({press->stageX(), press->stageY()});
+    const auto point = loc().backLayer->content()->globalToLocal({press->stageX(), press->stageY()});
     onPressAt(Vector2(point.x, point.y));
 }
 
