@@ -62,7 +62,7 @@ protected:
 
 TEST_F(LivingSeaReplayTest, TwoDecorativeSeedsGiveBitIdenticalBodiesAndTheSameResult) {
     game::app::Application::instance().data().gameMode = &game::data::GameMode::OUR_LEVEL;
-    for (int number : {8, 12}) {
+    for (int number : {12, 14}) {
         SCOPED_TRACE(number);
         const Run first = replay(number, 1);
         const Run second = replay(number, 2);
