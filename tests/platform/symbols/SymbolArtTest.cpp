@@ -354,9 +354,9 @@ TEST(SymbolArt, TheFishFacesPlusXAndBeatsItsTail) {
     const display::Rectangle whole = fish->getBounds(fish.get());
     EXPECT_NEAR(whole.x + whole.width / 2, 0, 1) << "the origin is not the middle of the fish";
     EXPECT_LT(tail->getBounds(fish.get()).right(), 0) << "the tail is not at the back";
-    auto eye = fish->getChildByName("eye");
-    ASSERT_NE(eye, nullptr);
-    EXPECT_GT(eye->getBounds(fish.get()).x, whole.x + whole.width / 2) << "the fish does not face +x";
+    auto pupil = fish->getChildByName("pupil");
+    ASSERT_NE(pupil, nullptr);
+    EXPECT_GT(pupil->getBounds(fish.get()).x, whole.x + whole.width / 2) << "the fish does not face +x";
 }
 
 // Children that code finds by name.
