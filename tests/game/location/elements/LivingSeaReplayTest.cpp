@@ -47,7 +47,7 @@ protected:
                     const auto& velocity = body.linearVelocity();
                     run.bodies.insert(run.bodies.end(), {actor->position()->x, actor->position()->y, actor->rotation()->value,
                                                          velocity.x, velocity.y, body.angularVelocity()});
-                } else if (actor->name().rfind("fish", 0) == 0) {
+                } else if (actor->name() == "fish") {
                     run.fish.insert(run.fish.end(), {actor->position()->x, actor->position()->y});
                 }
             }

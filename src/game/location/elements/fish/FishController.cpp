@@ -1,7 +1,6 @@
 #include "game/location/elements/fish/FishController.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/cache/BitmapCache.h"
 #include "engine/core/Engine.h"
@@ -26,13 +25,13 @@ void FishController::onInitialize() {
     if (!LevelAnimations::ensureRendered(FishRenderer::GRAPHIC)) return;
     const int count = fishCount(random_->next());
     school_->reserve(count);
-    for (int i = 0; i < count; ++i) addFish(i);
+    for (int i = 0; i < count; ++i) addFish();
 }
 
-void FishController::addFish(int index) {
+void FishController::addFish() {
     auto fish = std::make_shared<ActorEntity>();
-    // Named by the school, so that the level's own generated names never depend on how many fish swim.
-    fish->setName(NAME_PREFIX + std::to_string(index));
+    // One name for every fish: no name in the level, generated or not, depends on how many swim.
+    fish->setName(NAME);
     fish->setPosition(std::make_shared<ActorEntity::Position>(random_->next() * AREA_WIDTH, random_->next() * AREA_HEIGHT));
     fish->setRotation(std::make_shared<ActorEntity::Rotation>());
     auto renderer = std::make_shared<FishRenderer>(engine::cache::BitmapCache::framesOf(FishRenderer::GRAPHIC));

@@ -20,7 +20,7 @@ public:
     static constexpr double MAX_FISH_SCALE = 0.5;  // random part
     static constexpr double AREA_WIDTH = 700;
     static constexpr double AREA_HEIGHT = 525;
-    static constexpr const char* NAME_PREFIX = "fish";
+    static constexpr const char* NAME = "fish";
 
     explicit FishController(std::uint64_t seed);
 
@@ -34,7 +34,7 @@ protected:
     void onInitialize() override;
 
 private:
-    void addFish(int index);
+    void addFish();
 
     std::shared_ptr<common::utils::Random> random_;
     std::shared_ptr<FishIdleState::School> school_ = std::make_shared<FishIdleState::School>();
