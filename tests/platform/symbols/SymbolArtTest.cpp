@@ -2,6 +2,7 @@
 // each symbol is also written there as NAME.png (frame 1; pieces at four times the stage size) for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,54 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McAirFlowAnim", false}, ClipSpec{"McTouchBubble", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    MachinesAndCreatures, ElementClips,
+    ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false},
+                      ClipSpec{"McCannonIdle", false}, ClipSpec{"McCannonActive", false},
+                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false},
+                      ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
+                      ClipSpec{"McSharkIdle", false}, ClipSpec{"McSharkReady", false},
+                      ClipSpec{"McSharkHiding", false}, ClipSpec{"McSharkStars", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
+std::shared_ptr<BitmapData> drawFrame(const std::string& name, int frame, const display::Rectangle& area) {
+    auto object = SymbolLibrary::instance().create(name);
+    if (auto* clip = dynamic_cast<display::AnimatedClip*>(object.get()))
+        clip->gotoAndStop(frame == 0 ? clip->totalFrames() : frame);
+    display::Matrix m;
+    m.translate(-area.x, -area.y);
+    auto bitmap = std::make_shared<BitmapData>(static_cast<int>(area.width), static_cast<int>(area.height), true,
+                                               0x00000000, 2);
+    bitmap->draw(*object, m, nullptr, true);
+    return bitmap;
+}
+
+// Pictures the game puts in one another's place, or a body template and the picture shown over
+// it, must meet without a jump.
+TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
+    struct HandOver {
+        const char* from;
+        int fromFrame;  // 0: the last frame
+        const char* to;
+        int toFrame;
+    };
+    const HandOver cases[] = {
+        {"McSpiderOff", 1, "McSpiderAnim", 1},  // a spider that starts off shows the switch's first frame
+        {"McSpiderAnim", 0, "McSpiderIdle", 1},  // switched on, the switch hands over to the idle loop
+        {"McSpiderOn", 1, "McSpiderIdle", 1},    // the body of a spider that is on
+        {"McCannonIdle", 1, "McCannonReady", 1},  // loading
+        {"McCannonFire", 0, "McCannonIdle", 1},   // back to waiting after a shot
+        {"McShark", 1, "McSharkIdle", 1},         // the body of a waiting shark
+        {"McSkate", 1, "McSkateAnim", 1},         // the skate's body and the picture shown over it
+    };
+    const display::Rectangle area(-100, -100, 200, 200);
+    for (const HandOver& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        EXPECT_TRUE(samePixels(*drawFrame(c.from, c.fromFrame, area), *drawFrame(c.to, c.toFrame, area)));
+    }
+}
+
 // A tube shows its current as tiles laid side by side, each one tile width after the last, all on
 // the same frame: a tile that drew outside its bounds outline on some frame would leave gaps or
 // double streaks at the joins. The tube's own zone is a whole number of tiles, as tall as one.
@@ -387,6 +436,71 @@ TEST(SymbolArt, PartsTheGameLooksUpByName) {
     EXPECT_DOUBLE_EQ(bounds.x, 0);
     EXPECT_DOUBLE_EQ(bounds.width, 100);
     EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 1e-9);
+
+    // The mill's hit area goes back into its picture, made transparent: it covers the paddles.
+    auto mill = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McMill"));
+    ASSERT_NE(mill, nullptr);
+    auto hitArea = mill->getChildByName("sensorShape");
+    ASSERT_NE(hitArea, nullptr);
+    const display::Rectangle hit = hitArea->getBounds(mill.get());
+    for (const char* paddle : {"paddleAcross", "paddleDown"}) {
+        auto part = mill->getChildByName(paddle);
+        ASSERT_NE(part, nullptr) << paddle;
+        const display::Rectangle drawn = part->getBounds(mill.get());
+        EXPECT_LE(hit.left(), drawn.left() + 1) << paddle;
+        EXPECT_LE(hit.top(), drawn.top() + 1) << paddle;
+        EXPECT_GE(hit.right(), drawn.right() - 1) << paddle;
+        EXPECT_GE(hit.bottom(), drawn.bottom() - 1) << paddle;
+    }
+
+    // The cannon holds its load at the muzzle point (0, -25), inside the loading zone, and fires
+    // it along -y. Loaded, its solid part must let the biggest ball (r 28) out after one step of
+    // the slowest shot (200 units/s for 1/20 s), when the shot starts colliding again.
+    auto idleBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonIdleBody"));
+    auto readyBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonReadyBody"));
+    ASSERT_NE(idleBody, nullptr);
+    ASSERT_NE(readyBody, nullptr);
+    auto loadingZone = std::dynamic_pointer_cast<display::DisplayContainer>(idleBody->getChildByName("sh_sensor2"));
+    ASSERT_NE(loadingZone, nullptr);
+    const display::Rectangle zone = loadingZone->getBounds(idleBody.get());
+    EXPECT_TRUE(zone.contains(0, -25)) << "the muzzle point is outside the loading zone";
+    auto solid = std::dynamic_pointer_cast<display::DisplayContainer>(readyBody->getChildByName("sh"));
+    ASSERT_NE(solid, nullptr);
+    double solidTop = 1e9;
+    for (const auto& point : solid->children()) solidTop = std::min(solidTop, point->y());
+    EXPECT_GT(solidTop, -25 - 200 * 0.05 + 28);
+
+    // A crab slides on its track from its centre of mass: the track's ends lie on either side of
+    // it, on the line through it, so a crab walks half the track first and then all of it.
+    for (const char* name : {"McCrabLeft", "McCrabRight"}) {
+        SCOPED_TRACE(name);
+        auto crab = std::dynamic_pointer_cast<display::DisplayContainer>(library.create(name));
+        ASSERT_NE(crab, nullptr);
+        auto track = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("joint"));
+        auto outline = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("sh"));
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(outline, nullptr);
+        auto left = track->getChildByName("p1"), right = track->getChildByName("p2");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        // Centre of mass of the outline polygon.
+        double area = 0, cx = 0, cy = 0;
+        const int n = outline->numChildren();
+        for (int i = 0; i < n; ++i) {
+            auto a = outline->getChildAt(i), b = outline->getChildAt((i + 1) % n);
+            const double cross = a->x() * b->y() - b->x() * a->y();
+            area += cross / 2;
+            cx += (a->x() + b->x()) * cross;
+            cy += (a->y() + b->y()) * cross;
+        }
+        cx /= 6 * area;
+        cy /= 6 * area;
+        const double trackX = track->x(), trackY = track->y();
+        EXPECT_NEAR(trackY + left->y(), cy, 0.01);
+        EXPECT_NEAR(trackY + right->y(), cy, 0.01);
+        EXPECT_NEAR(trackX + (left->x() + right->x()) / 2, cx, 0.01);
+        EXPECT_GE(right->x() - left->x(), 100);
+    }
 }
 
 }  // namespace
