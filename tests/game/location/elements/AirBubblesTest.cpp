@@ -18,6 +18,12 @@ namespace {
 class AirBubblesTest : public tests::LocationFixture {
 protected:
     static AirBubblesController& bubbles() { return *AirBubblesController::find(*GameLocation::current().engine); }
+    // The fish breathe bubbles whenever they like; these counts are about everything else.
+    GameLocation& startWithoutFish(std::string_view content) {
+        auto& location = start(content);
+        while (auto fish = location.engine->getComponentByName("fish")) fish->removeSelf();
+        return location;
+    }
 };
 
 }  // namespace
@@ -47,7 +53,7 @@ TEST_F(AirBubblesTest, ABubbleGrowsFromATenthSinksABitThenRisesFasterAndFadesOut
 }
 
 TEST_F(AirBubblesTest, MovingBodiesTubesAndImpactsStopAtAHundredBubblesWhilePressesGoOn) {
-    auto& location = start("<item id='McBall1' x='200' y='100'/><item id='McTube' x='300' y='300'/>");
+    auto& location = startWithoutFish("<item id='McBall1' x='200' y='100'/><item id='McTube' x='300' y='300'/>");
     auto stage = std::make_shared<platform::display::Stage>();
     stage->addChild(location.content);
     tick(10);
@@ -67,9 +73,10 @@ TEST_F(AirBubblesTest, MovingBodiesTubesAndImpactsStopAtAHundredBubblesWhilePres
 }
 
 TEST_F(AirBubblesTest, AFractionalCountRoundsUpAndABlastAsksForThirty) {
-    auto& location = start("");
+    auto& location = startWithoutFish("");
+    const int before = bubbles().currentBubbleCount();
     bubbles().addBubblesToPoint({350, 300}, 2.5);
-    EXPECT_EQ(bubbles().currentBubbleCount(), 3);
+    EXPECT_EQ(bubbles().currentBubbleCount(), before + 3);
     physics::actions::Explosion(location.world, {350, 300}).execute();
-    EXPECT_EQ(bubbles().currentBubbleCount(), 33);
+    EXPECT_EQ(bubbles().currentBubbleCount(), before + 33);
 }
