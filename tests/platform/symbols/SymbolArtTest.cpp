@@ -267,6 +267,22 @@ TEST(SymbolArt, PartsTheGameLooksUpByName) {
     EXPECT_DOUBLE_EQ(bounds.x, 0);
     EXPECT_DOUBLE_EQ(bounds.width, 100);
     EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 1e-9);
+
+    // The mill's hit area goes back into its picture, made transparent: it covers the paddles.
+    auto mill = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McMill"));
+    ASSERT_NE(mill, nullptr);
+    auto hitArea = mill->getChildByName("sensorShape");
+    ASSERT_NE(hitArea, nullptr);
+    const display::Rectangle hit = hitArea->getBounds(mill.get());
+    for (const char* paddle : {"paddleAcross", "paddleDown"}) {
+        auto part = mill->getChildByName(paddle);
+        ASSERT_NE(part, nullptr) << paddle;
+        const display::Rectangle drawn = part->getBounds(mill.get());
+        EXPECT_LE(hit.left(), drawn.left() + 1) << paddle;
+        EXPECT_LE(hit.top(), drawn.top() + 1) << paddle;
+        EXPECT_GE(hit.right(), drawn.right() - 1) << paddle;
+        EXPECT_GE(hit.bottom(), drawn.bottom() - 1) << paddle;
+    }
 }
 
 }  // namespace

@@ -220,5 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Machines, ShippedTemplates,
+    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false}),
+    [](const auto& info) { return std::string(info.param.symbol); });
+
 }  // namespace
 }  // namespace boltreef::platform::symbols
