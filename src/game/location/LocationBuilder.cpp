@@ -9,15 +9,19 @@
 #include "game/location/GameLocation.h"
 #include "game/location/elements/ProcessorStandIn.h"
 #include "game/location/elements/background/BackgroundProcessor.h"
+#include "game/location/elements/bobber/BobberProcessor.h"
 #include "game/location/elements/bolt/BoltProcessor.h"
 #include "game/location/elements/bomb/BombProcessor.h"
+#include "game/location/elements/cannon/CannonProcessor.h"
 #include "game/location/elements/disobject/DisObjectProcessor.h"
 #include "game/location/elements/joints/DefJointProcessor.h"
 #include "game/location/elements/joints/DistJointProcessor.h"
+#include "game/location/elements/mill/MillProcessor.h"
 #include "game/location/elements/player/PlayerProcessor.h"
 #include "game/location/elements/scenery/DecorationProcessor.h"
 #include "game/location/elements/scenery/DynamicObjectProcessor.h"
 #include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/spider/SpiderProcessor.h"
 #include "game/location/elements/spring/SpringProcessor.h"
 #include "game/location/elements/waypoints/BonusProcessor.h"
 #include "game/location/elements/waypoints/WayPointProcessor.h"
@@ -64,14 +68,14 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     add("McDefJoint", std::make_unique<joints::DefJointProcessor>());
     add("McSpring", std::make_unique<spring::SpringProcessor>());
     add("McDistJoint", std::make_unique<joints::DistJointProcessor>());
-    standIn("McMill", "MillProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOff", "SpiderProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOn", "SpiderProcessor", SortOrders::DYNAMIC);
+    add("McMill", std::make_unique<mill::MillProcessor>());
+    add("McSpiderOff", std::make_unique<spider::SpiderProcessor>(false));
+    add("McSpiderOn", std::make_unique<spider::SpiderProcessor>(true));
     add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
     add("McBonus", std::make_unique<waypoints::BonusProcessor>());
     standIn("McShark", "SharkProcessor", SortOrders::FRONT);
     standIn("McAirFlow", "AirFlowProcessor", SortOrders::NONE);
-    standIn("McCannon", "CannonProcessor", SortOrders::FRONT);
+    add("McCannon", std::make_unique<cannon::CannonProcessor>());
     standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
     for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
     disObject("McDisCircle2")->setDynamic();
@@ -82,7 +86,7 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
         add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
     }
     add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));
-    for (const char* kind : {"McBobber1", "McBobber2"}) standIn(kind, "BobberProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McBobber1", "McBobber2"}) add(kind, std::make_unique<bobber::BobberProcessor>(kind));
     standIn("McBubbleWithObject", "BubbleWithObjectProcessor", SortOrders::FRONT);
     standIn("McTube", "TubeProcessor", SortOrders::FRONT);
     standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
