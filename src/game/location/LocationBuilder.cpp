@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/geometry/Vector2.h"
+#include "engine/components/Direction8.h"
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
 #include "game/location/elements/ProcessorStandIn.h"
@@ -13,6 +14,7 @@
 #include "game/location/elements/bolt/BoltProcessor.h"
 #include "game/location/elements/bomb/BombProcessor.h"
 #include "game/location/elements/cannon/CannonProcessor.h"
+#include "game/location/elements/crab/CrabProcessor.h"
 #include "game/location/elements/disobject/DisObjectProcessor.h"
 #include "game/location/elements/joints/DefJointProcessor.h"
 #include "game/location/elements/joints/DistJointProcessor.h"
@@ -21,6 +23,8 @@
 #include "game/location/elements/scenery/DecorationProcessor.h"
 #include "game/location/elements/scenery/DynamicObjectProcessor.h"
 #include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/shark/SharkProcessor.h"
+#include "game/location/elements/skate/SkateProcessor.h"
 #include "game/location/elements/spider/SpiderProcessor.h"
 #include "game/location/elements/spring/SpringProcessor.h"
 #include "game/location/elements/waypoints/BonusProcessor.h"
@@ -73,10 +77,10 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     add("McSpiderOn", std::make_unique<spider::SpiderProcessor>(true));
     add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
     add("McBonus", std::make_unique<waypoints::BonusProcessor>());
-    standIn("McShark", "SharkProcessor", SortOrders::FRONT);
+    add("McShark", std::make_unique<shark::SharkProcessor>());
     standIn("McAirFlow", "AirFlowProcessor", SortOrders::NONE);
     add("McCannon", std::make_unique<cannon::CannonProcessor>());
-    standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
+    add("Skate", std::make_unique<skate::SkateProcessor>());
     for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
     disObject("McDisCircle2")->setDynamic();
     auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
@@ -89,8 +93,8 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     for (const char* kind : {"McBobber1", "McBobber2"}) add(kind, std::make_unique<bobber::BobberProcessor>(kind));
     standIn("McBubbleWithObject", "BubbleWithObjectProcessor", SortOrders::FRONT);
     standIn("McTube", "TubeProcessor", SortOrders::FRONT);
-    standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
-    standIn("McCrabLeft", "CrabProcessor", SortOrders::DYNAMIC);
+    add("McCrabRight", std::make_unique<crab::CrabProcessor>("McCrabRight", "crab", engine::components::Direction8::RIGHT));
+    add("McCrabLeft", std::make_unique<crab::CrabProcessor>("McCrabLeft", "crab", engine::components::Direction8::LEFT));
     for (const char* kind : {"McBall1", "McBall2", "McBall3"}) loose(kind);
     for (const char* kind : {"McGrass1", "McGrass1b", "McGrass2", "McGrass2b", "McGrass3", "McGrass3b", "McGrass3bb", "McGrass4",
                              "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {
