@@ -239,6 +239,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Machines, ElementClips,
+    ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
+std::shared_ptr<BitmapData> drawFrame(const std::string& name, int frame, const display::Rectangle& area) {
+    auto object = SymbolLibrary::instance().create(name);
+    if (auto* clip = dynamic_cast<display::AnimatedClip*>(object.get()))
+        clip->gotoAndStop(frame == 0 ? clip->totalFrames() : frame);
+    display::Matrix m;
+    m.translate(-area.x, -area.y);
+    auto bitmap = std::make_shared<BitmapData>(static_cast<int>(area.width), static_cast<int>(area.height), true,
+                                               0x00000000, 2);
+    bitmap->draw(*object, m, nullptr, true);
+    return bitmap;
+}
+
+// Pictures the game puts in one another's place, or a body template and the picture shown over
+// it, must meet without a jump.
+TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
+    struct HandOver {
+        const char* from;
+        int fromFrame;  // 0: the last frame
+        const char* to;
+        int toFrame;
+    };
+    const HandOver cases[] = {
+        {"McSpiderOff", 1, "McSpiderAnim", 1},  // a spider that starts off shows the switch's first frame
+        {"McSpiderAnim", 0, "McSpiderIdle", 1},  // switched on, the switch hands over to the idle loop
+        {"McSpiderOn", 1, "McSpiderIdle", 1},    // the body of a spider that is on
+    };
+    const display::Rectangle area(-100, -100, 200, 200);
+    for (const HandOver& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        EXPECT_TRUE(samePixels(*drawFrame(c.from, c.fromFrame, area), *drawFrame(c.to, c.toFrame, area)));
+    }
+}
+
 // Children that code finds by name.
 TEST(SymbolArt, PartsTheGameLooksUpByName) {
     const SymbolLibrary& library = SymbolLibrary::instance();

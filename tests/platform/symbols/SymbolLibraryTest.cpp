@@ -222,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, ShippedTemplates,
-    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false}),
+    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false},
+                      TemplateSpec{"McBobber1", 40, 64, {{"sh_dynamic", 2}}, true},
+                      TemplateSpec{"McBobber2", 96, 30, {{"sh_static", 8}}, true},
+                      TemplateSpec{"McSpiderOff", 56, 48, {{"sh", 8}}, false},
+                      TemplateSpec{"McSpiderOn", 124, 98, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
