@@ -2,6 +2,7 @@
 // each symbol is also written there as NAME.png (frame 1; pieces at four times the stage size) for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,7 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, ElementClips,
-    ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false}),
+    ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false},
+                      ClipSpec{"McCannonIdle", false}, ClipSpec{"McCannonActive", false},
+                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Creatures, ElementClips,
+    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
@@ -270,6 +278,8 @@ TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
         {"McSpiderOff", 1, "McSpiderAnim", 1},  // a spider that starts off shows the switch's first frame
         {"McSpiderAnim", 0, "McSpiderIdle", 1},  // switched on, the switch hands over to the idle loop
         {"McSpiderOn", 1, "McSpiderIdle", 1},    // the body of a spider that is on
+        {"McCannonIdle", 1, "McCannonReady", 1},  // loading
+        {"McCannonFire", 0, "McCannonIdle", 1},   // back to waiting after a shot
     };
     const display::Rectangle area(-100, -100, 200, 200);
     for (const HandOver& c : cases) {
@@ -321,6 +331,55 @@ TEST(SymbolArt, PartsTheGameLooksUpByName) {
         EXPECT_LE(hit.top(), drawn.top() + 1) << paddle;
         EXPECT_GE(hit.right(), drawn.right() - 1) << paddle;
         EXPECT_GE(hit.bottom(), drawn.bottom() - 1) << paddle;
+    }
+
+    // The cannon holds its load at the muzzle point (0, -25), inside the loading zone, and fires
+    // it along -y. Loaded, its solid part must let the biggest ball (r 28) out after one step of
+    // the slowest shot (200 units/s for 1/20 s), when the shot starts colliding again.
+    auto idleBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonIdleBody"));
+    auto readyBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonReadyBody"));
+    ASSERT_NE(idleBody, nullptr);
+    ASSERT_NE(readyBody, nullptr);
+    auto loadingZone = std::dynamic_pointer_cast<display::DisplayContainer>(idleBody->getChildByName("sh_sensor2"));
+    ASSERT_NE(loadingZone, nullptr);
+    const display::Rectangle zone = loadingZone->getBounds(idleBody.get());
+    EXPECT_TRUE(zone.contains(0, -25)) << "the muzzle point is outside the loading zone";
+    auto solid = std::dynamic_pointer_cast<display::DisplayContainer>(readyBody->getChildByName("sh"));
+    ASSERT_NE(solid, nullptr);
+    double solidTop = 1e9;
+    for (const auto& point : solid->children()) solidTop = std::min(solidTop, point->y());
+    EXPECT_GT(solidTop, -25 - 200 * 0.05 + 28);
+
+    // A crab slides on its track from its centre of mass: the track's ends lie on either side of
+    // it, on the line through it, so a crab walks half the track first and then all of it.
+    for (const char* name : {"McCrabLeft", "McCrabRight"}) {
+        SCOPED_TRACE(name);
+        auto crab = std::dynamic_pointer_cast<display::DisplayContainer>(library.create(name));
+        ASSERT_NE(crab, nullptr);
+        auto track = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("joint"));
+        auto outline = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("sh"));
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(outline, nullptr);
+        auto left = track->getChildByName("p1"), right = track->getChildByName("p2");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        // Centre of mass of the outline polygon.
+        double area = 0, cx = 0, cy = 0;
+        const int n = outline->numChildren();
+        for (int i = 0; i < n; ++i) {
+            auto a = outline->getChildAt(i), b = outline->getChildAt((i + 1) % n);
+            const double cross = a->x() * b->y() - b->x() * a->y();
+            area += cross / 2;
+            cx += (a->x() + b->x()) * cross;
+            cy += (a->y() + b->y()) * cross;
+        }
+        cx /= 6 * area;
+        cy /= 6 * area;
+        const double trackX = track->x(), trackY = track->y();
+        EXPECT_NEAR(trackY + left->y(), cy, 0.01);
+        EXPECT_NEAR(trackY + right->y(), cy, 0.01);
+        EXPECT_NEAR(trackX + (left->x() + right->x()) / 2, cx, 0.01);
+        EXPECT_GE(right->x() - left->x(), 100);
     }
 }
 

@@ -226,7 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBobber1", 40, 64, {{"sh_dynamic", 2}}, true},
                       TemplateSpec{"McBobber2", 96, 30, {{"sh_static", 8}}, true},
                       TemplateSpec{"McSpiderOff", 56, 48, {{"sh", 8}}, false},
-                      TemplateSpec{"McSpiderOn", 124, 98, {{"sh", 8}}, false}),
+                      TemplateSpec{"McSpiderOn", 124, 98, {{"sh", 8}}, false},
+                      TemplateSpec{"McCannonIdleBody", 120, 120, {{"sh", 8}, {"sh_sensor1", 2}, {"sh_sensor2", 4}}, false},
+                      TemplateSpec{"McCannonReadyBody", 48, 65, {{"sh", 8}}, false}),
+    [](const auto& info) { return std::string(info.param.symbol); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Creatures, ShippedTemplates,
+    ::testing::Values(TemplateSpec{"McCrabLeft", 82, 50, {{"sh", 8}}, false},
+                      TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
