@@ -1,7 +1,9 @@
 # Front door of the project. `make play` and `make test` do all the set-up themselves.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build release debug play test bench web-test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build release debug play test bench web-test fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -34,6 +36,14 @@ web-test:
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web
+
+# The readers of outside input under libFuzzer (clang, ASan + UBSan, build/fuzz): each harness
+# runs FUZZ_SECONDS on every core (FUZZ_JOBS, FUZZ_TARGETS: see scripts/fuzz). `make test`
+# replays the committed seeds of each harness.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/fuzz
 
 clean:
 	rm -rf build

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/errors/ContractErrors.h"
 #include "game/data/AppData.h"
@@ -18,12 +18,27 @@ using game::data::DataFormatError;
 using game::data::XmlDocument;
 
 std::string LevelInput::readFile(const std::string& path) {
+    std::error_code status;
+    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+        throw Error("cannot read " + path + ": it is not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
+    if (!status && size > MAX_FILE_BYTES) {
+        throw Error("cannot read " + path + ": it is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Error("cannot read " + path + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        // It may have grown since.
+        if (text.size() > MAX_FILE_BYTES) {
+            throw Error("cannot read " + path + ": it is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB");
+        }
+    }
     if (in.bad()) throw Error("cannot read " + path + ": " + std::strerror(errno));
-    return text.str();
+    return text;
 }
 
 std::shared_ptr<game::data::LevelModel> LevelInput::loadLevel(const LevelOptions& options, game::data::AppData& data) {

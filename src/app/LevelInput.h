@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,10 @@ public:
     static std::shared_ptr<game::data::LevelModel> loadLevel(const LevelOptions& options, game::data::AppData& data);
     // The walkthrough to replay (copied into `out`), or false when there is none to replay.
     static bool loadWalkthrough(const LevelOptions& options, const game::data::LevelModel& level, pugi::xml_document& out);
-    // The text of a file; Error naming it when it cannot be read.
+    // Level documents and walkthroughs are a few kilobytes; a file this large was not meant.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+    // The text of a regular file of at most MAX_FILE_BYTES; Error naming it otherwise (a pipe or
+    // a device such as /dev/zero could block or never end).
     static std::string readFile(const std::string& path);
 };
 

@@ -1,20 +1,12 @@
 #include "app/LevelOptions.h"
 
-#include <cstdio>
+#include <limits>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "common/utils/NumberReader.h"
 
 namespace boltreef::app {
-
-namespace {
-
-LevelOptions::Parsed fail(const std::string& message) {
-    std::fprintf(stderr, "boltreef: %s (see --help)\n", message.c_str());
-    return LevelOptions::Parsed::BAD;
-}
-
-}  // namespace
 
 const char* LevelOptions::helpText() {
     return "Levels:\n"
@@ -26,40 +18,52 @@ const char* LevelOptions::helpText() {
            "  --walkthrough FILE           Replay the actions in FILE: a <walkthrough>, an <actions> element\n"
            "                               as --record writes it, or a whole level document.\n"
            "  --record FILE                When the run ends, write the actions taken (an <actions> element).\n"
-           "  --ticks T                    Headless: stop after tick T if the level is still running (default 1800).\n"
+           "  --ticks T                    Headless: stop after tick T if the level is still running (default 1800,\n"
+           "                               at most 108000: an hour at 30 ticks a second).\n"
            "  --trace NAME[,NAME...]       Headless: print 'trace tick=K name=NAME x=X y=Y r=R' for each named\n"
            "                               element of the level (McPlayer1, McBox35, ...) after every tick.\n"
-           "  --at-tick K                  Headless: take the --screenshot after tick K (default: when the run ends).\n"
+           "  --at-tick K                  Headless: take the --screenshot after tick K, 1 to 108000 (default: when\n"
+           "                               the run ends).\n"
            "  --solve                      Headless: search tap ticks on the level's tappable elements for a\n"
            "                               walkthrough that wins with 3 way points, and print it.\n";
 }
 
-LevelOptions::Parsed LevelOptions::parse(int argc, char** argv, int& i) {
-    const std::string_view arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    auto count = [&](const char* what, int minimum, std::optional<int>& out) -> Parsed {
-        const char* text = value();
-        std::optional<int> number = text ? common::utils::NumberReader::readInt(text) : std::nullopt;
-        if (!number || *number < minimum) {
-            return fail(std::string(arg) + " needs " + what + (text ? std::string(", not '") + text + "'" : std::string()));
+LevelOptions::Parsed LevelOptions::parse(const std::vector<std::string>& arguments, std::size_t& i,
+                                         std::string& error) {
+    const std::string& arg = arguments[i];
+    auto fail = [&](std::string message) {
+        error = std::move(message);
+        return Parsed::BAD;
+    };
+    auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
+    constexpr int ANY = std::numeric_limits<int>::max();
+    // A whole number from `minimum` to `maximum`.
+    auto count = [&](const char* what, int minimum, int maximum, std::optional<int>& out) -> Parsed {
+        const std::string* text = value();
+        std::optional<int> number = text ? common::utils::NumberReader::readInt(*text) : std::nullopt;
+        if (!number || *number < minimum || *number > maximum) {
+            const std::string range =
+                " from " + std::to_string(minimum) + (maximum == ANY ? std::string() : " to " + std::to_string(maximum));
+            return fail(arg + " needs " + what + range +
+                        (text ? ", not '" + CommandLine::printable(*text) + "'" : std::string()));
         }
         out = number;
         return Parsed::TAKEN;
     };
     auto text = [&](const char* what, std::string& out) -> Parsed {
-        const char* given = value();
-        if (!given || !*given) return fail(std::string(arg) + " needs " + what);
-        out = given;
+        const std::string* given = value();
+        if (!given || given->empty()) return fail(arg + " needs " + what);
+        out = *given;
         return Parsed::TAKEN;
     };
-    if (arg == "--level") return count("a level number", 1, level);
+    if (arg == "--level") return count("a level number", 1, ANY, level);
     if (arg == "--level-file") return text("a file name", levelFile);
     if (arg == "--walkthrough") return text("a file name", walkthroughFile);
     if (arg == "--record") return text("a file name", recordFile);
-    if (arg == "--at-tick") return count("a tick number", 1, atTick);
+    if (arg == "--at-tick") return count("a tick number", 1, CommandLine::MAX_TICKS, atTick);
     if (arg == "--ticks") {
         std::optional<int> given;
-        Parsed parsed = count("a tick count", 1, given);
+        Parsed parsed = count("a tick count", 1, CommandLine::MAX_TICKS, given);
         if (given) ticks = *given;
         return parsed;
     }
@@ -88,14 +92,11 @@ LevelOptions::Parsed LevelOptions::parse(int argc, char** argv, int& i) {
     return Parsed::NOT_MINE;
 }
 
-bool LevelOptions::check(bool headless, bool hasScreenshot) const {
-    auto bad = [](const char* message) {
-        std::fprintf(stderr, "boltreef: %s (see --help)\n", message);
-        return false;
-    };
+std::optional<std::string> LevelOptions::check(bool headless, bool hasScreenshot) const {
+    auto bad = [](const char* message) { return std::optional<std::string>(message); };
     const bool usesLevel = replay || !walkthroughFile.empty() || !recordFile.empty() || !trace.empty() || atTick ||
                            solve || ticks != DEFAULT_TICKS;
-    if (!active()) return usesLevel ? bad("the level options need --level N or --level-file FILE") : true;
+    if (!active()) return usesLevel ? bad("the level options need --level N or --level-file FILE") : std::nullopt;
     if (level && !levelFile.empty()) return bad("--level and --level-file exclude each other");
     if (replay && !walkthroughFile.empty()) return bad("--replay and --walkthrough exclude each other");
     if (!headless && (solve || !trace.empty() || atTick || ticks != DEFAULT_TICKS)) {
@@ -103,7 +104,7 @@ bool LevelOptions::check(bool headless, bool hasScreenshot) const {
     }
     if (atTick && !hasScreenshot) return bad("--at-tick needs --screenshot FILE");
     if (solve && (replay || !walkthroughFile.empty())) return bad("--solve makes its own walkthrough");
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace boltreef::app

@@ -25,11 +25,11 @@ struct LevelOptions {
     static const char* helpText();
 
     enum class Parsed { NOT_MINE, TAKEN, BAD };
-    // Takes argv[i] (and its value, moving i on) when it is one of these options; BAD has printed
-    // the error.
-    Parsed parse(int argc, char** argv, int& i);
-    // Rules between options, checked after all are read; false has printed the error.
-    bool check(bool headless, bool hasScreenshot) const;
+    // Takes arguments[i] (and its value, moving i on) when it is one of these options; BAD gives
+    // the reason, one line, in `error`.
+    Parsed parse(const std::vector<std::string>& arguments, std::size_t& i, std::string& error);
+    // Rules between options, checked after all are read: the reason they break, or nothing.
+    std::optional<std::string> check(bool headless, bool hasScreenshot) const;
 };
 
 }  // namespace boltreef::app

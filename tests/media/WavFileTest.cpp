@@ -79,6 +79,35 @@ TEST(WavFileTest, RejectsOrCutsBadFiles) {
     EXPECT_FALSE(WavFile::read(noChannels.write("zero"), &reason));
     EXPECT_EQ(reason, "inconsistent format chunk");
 
+    // Rates that no player plays (and that do not fit an int), and files without a single
+    // sample frame, which would pass as sounds of no length.
+    struct Case {
+        WavBytes bytes;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {WavBytes::pcm16(1, 0, 2).u16(1), "unsupported sample rate 0 Hz"},
+        {WavBytes::pcm16(1, 384001, 2).u16(1), "unsupported sample rate 384001 Hz"},
+        {WavBytes::pcm16(1, 0x80000000u, 2).u16(1), "unsupported sample rate 2147483648 Hz"},
+        {WavBytes::pcm16(1, 8000, 0), "no sound data"},
+        {WavBytes::pcm16(2, 8000, 4).u16(7), "no sound data"},  // half a frame
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(WavFile::read(c.bytes.write("refused"), &reason)) << c.reason;
+        EXPECT_EQ(reason, c.reason);
+    }
+    EXPECT_TRUE(WavFile::read(WavBytes::pcm16(1, 384000, 2).u16(1).write("fastest")));
+
+    // Files are read whole: only regular ones, and not past the size cap.
+    const auto huge = std::filesystem::temp_directory_path() / "boltreef_wav_huge.wav";
+    WavBytes::pcm16(1, 8000, 0).write("huge");
+    std::filesystem::resize_file(huge, WavFile::MAX_FILE_BYTES + 1);  // sparse: nothing is written
+    EXPECT_FALSE(WavFile::readHeader(huge, &reason));
+    EXPECT_EQ(reason, huge.string() + " is larger than 64 MB");
+    std::filesystem::remove(huge);
+    EXPECT_FALSE(WavFile::read("/dev/zero", &reason));
+    EXPECT_EQ(reason, "cannot open /dev/zero");
+
     // A data chunk that claims more than the file holds is cut to what is there.
     WavBytes truncated = WavBytes::pcm16(2, 8000, 1000000);
     truncated.u16(100).u16(200).u16(300);  // one whole frame and half of the next

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/data/ProgressRepair.h"
 #include "game/data/StoredObject.h"
 
 namespace boltreef::game::data {
@@ -10,40 +11,18 @@ namespace boltreef::game::data {
 using platform::storage::StorageObject;
 using platform::storage::StorageValue;
 
-namespace {
-// "level" followed by decimal digits only: the keys levelKey makes.
-bool isLevelKey(const std::string& key) {
-    if (key.size() <= 5 || key.compare(0, 5, "level") != 0) return false;
-    return key.find_first_not_of("0123456789", 5) == std::string::npos;
-}
-}  // namespace
-
 AppData::AppData(std::string_view hostName, std::shared_ptr<platform::storage::IRecordStorage> storage)
     : config_(GameConfig::load()),
       domainConfig_(&config_.selectDomain(hostName)),
       store_(RECORD_NAME, std::move(storage)) {
-    std::string problem = checkRecord();
-    if (!problem.empty()) store_.setAside(problem);
-}
-
-std::string AppData::checkRecord() const {
-    for (const auto& [key, value] : store_.data()) {
-        if (key == ACTIVE_LEVEL_NUM_KEY) {
-            const auto* number = std::get_if<std::int64_t>(&value);
-            if (!number || *number > std::numeric_limits<int>::max() || *number < std::numeric_limits<int>::min()) {
-                return "\"" + key + "\" is not a whole number";
-            }
-        } else if (key == DEBUG_DRAW_ENABLED_KEY) {
-            if (!std::holds_alternative<bool>(value)) return "\"" + key + "\" is not true or false";
-        } else if (isLevelKey(key)) {
-            const auto* object = std::get_if<StorageObject>(&value);
-            if (!object) return "\"" + key + "\" is not a level record";
-            LevelInfo info;
-            std::vector<std::string> wrong = StoredObject::apply(*object, info);
-            if (!wrong.empty()) return "\"" + key + "\" field " + wrong.front() + " is not a whole number";
-        }
+    ProgressRepair::Result repaired = ProgressRepair::repair(store_.data(), levelRepo_.levelsCount());
+    if (!repaired.changes.empty()) {
+        std::string changes;
+        for (const std::string& change : repaired.changes) changes += (changes.empty() ? "" : "; ") + change;
+        logger_.warn("Saved progress has values the game cannot use; a copy is kept and play goes on with these fixed:",
+                     changes);
+        store_.setAside("values the game cannot use", std::move(repaired.record));
     }
-    return {};
 }
 
 LevelInfo AppData::getLevelInfo(int number) const {

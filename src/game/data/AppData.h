@@ -29,8 +29,8 @@ public:
 
     // `hostName`: the host of the address the game was started from ("localhost" for the
     // installed game); selects the per-site settings (GameError "Domain config is not
-    // found" when none matches). A saved record whose known keys have the wrong types is set
-    // aside and play starts from an empty one.
+    // found" when none matches). A saved record with values the game cannot use (see
+    // ProgressRepair) is kept aside as it was, and play goes on with those values fixed.
     explicit AppData(std::string_view hostName = "localhost",
                      std::shared_ptr<platform::storage::IRecordStorage> storage = nullptr);
 
@@ -67,9 +67,6 @@ public:
     static std::string levelKey(int number) { return "level" + std::to_string(number); }
 
 private:
-    // The reason the record cannot be used, or "" when it can.
-    std::string checkRecord() const;
-
     GameConfig config_;
     const DomainConfig* domainConfig_;
     EmbeddedLevelRepo levelRepo_;

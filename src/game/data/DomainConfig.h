@@ -13,7 +13,8 @@ struct DomainConfig {
     // Every child's text by element name, the two above included.
     std::map<std::string, std::string, std::less<>> values;
 
-    // True when the suffix is "*" or ends `hostName`, ignoring case.
+    // True when the suffix is "*" or matches `hostName` by whole labels, ignoring case (the
+    // rule of URLUtil::hostMatchesSuffix).
     bool matches(std::string_view hostName) const;
 };
 

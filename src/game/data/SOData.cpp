@@ -44,9 +44,10 @@ bool SOData::flush() {
     }
 }
 
-void SOData::setAside(const std::string& reason) {
+void SOData::setAside(const std::string& reason, platform::storage::RecordData replacement) {
     storage_->setAside(name_, reason);
-    data_.clear();
+    data_ = std::move(replacement);
+    if (!data_.empty()) changed();
 }
 
 void SOData::changed() {

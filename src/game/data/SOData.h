@@ -28,9 +28,9 @@ public:
     bool flush();
 
     const platform::storage::RecordData& data() const { return data_; }
-    // The stored record makes no sense to its reader: keep it aside for inspection and go
-    // on with an empty one.
-    void setAside(const std::string& reason);
+    // The stored record makes no sense to its reader as it is: keep it aside for inspection
+    // and go on with `replacement` (written at once with autoFlush).
+    void setAside(const std::string& reason, platform::storage::RecordData replacement = {});
 
 private:
     void changed();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace boltreef::platform::audio {
 
@@ -48,17 +47,31 @@ float decode(const unsigned char* p, std::uint16_t format, int bits) {
 }  // namespace
 
 std::optional<WavFile> WavFile::read(const std::filesystem::path& path, std::string* error) {
-    return parse(path, true, error);
+    return readFile(path, true, error);
 }
 
 std::optional<WavFile> WavFile::readHeader(const std::filesystem::path& path, std::string* error) {
-    return parse(path, false, error);
+    return readFile(path, false, error);
 }
 
-std::optional<WavFile> WavFile::parse(const std::filesystem::path& path, bool withSamples, std::string* error) {
+std::optional<WavFile> WavFile::readFile(const std::filesystem::path& path, bool withSamples, std::string* error) {
+    std::error_code status;
+    // Not a pipe or a device: those could block or never end.
+    if (!std::filesystem::is_regular_file(path, status)) return fail(error, "cannot open " + path.string());
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
+    if (status) return fail(error, "cannot open " + path.string());
+    if (size > MAX_FILE_BYTES) {
+        return fail(error, path.string() + " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(error, "cannot open " + path.string());
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));  // it may have shrunk meanwhile
+    return parse(bytes, withSamples, error);
+}
+
+std::optional<WavFile> WavFile::parse(std::span<const unsigned char> bytes, bool withSamples, std::string* error) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return fail(error, "not a RIFF/WAVE file");
     }
@@ -96,9 +109,11 @@ std::optional<WavFile> WavFile::parse(const std::filesystem::path& path, bool wi
     const bool pcm = format == FORMAT_PCM && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     const bool floating = format == FORMAT_FLOAT && bits == 32;
     if (!pcm && !floating) return fail(error, "unsupported sample format");
-    if (channels == 0 || rate == 0 || blockAlign != channels * (bits / 8)) {
-        return fail(error, "inconsistent format chunk");
+    if (channels == 0 || blockAlign != channels * (bits / 8)) return fail(error, "inconsistent format chunk");
+    if (rate < MIN_SAMPLE_RATE || rate > MAX_SAMPLE_RATE) {
+        return fail(error, "unsupported sample rate " + std::to_string(rate) + " Hz");
     }
+    if (dataSize < blockAlign) return fail(error, "no sound data");
 
     WavFile file;
     file.sampleRate_ = static_cast<int>(rate);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,22 @@ struct SoundStats {
 // A decoded RIFF/WAVE file: PCM 8/16/24/32-bit or 32-bit float, any channel count.
 class WavFile {
 public:
+    // Files are read whole: larger ones are refused (an hour of CD-quality sound is 600 MB,
+    // the game's longest music a few).
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+    static constexpr std::uint32_t MIN_SAMPLE_RATE = 1;
+    static constexpr std::uint32_t MAX_SAMPLE_RATE = 384000;
+
     // nullptr-free reading: an unreadable or malformed file gives no value and the
     // reason in `error` (when given). A data chunk longer than the file is cut to
-    // what is there.
+    // what is there; a file with no whole sample frame, or a sample rate outside
+    // MIN_SAMPLE_RATE..MAX_SAMPLE_RATE, is malformed.
     static std::optional<WavFile> read(const std::filesystem::path& path, std::string* error = nullptr);
     // Header only (no samples kept): enough for lengths.
     static std::optional<WavFile> readHeader(const std::filesystem::path& path, std::string* error = nullptr);
+    // The same from the file's bytes.
+    static std::optional<WavFile> parse(std::span<const unsigned char> bytes, bool withSamples,
+                                        std::string* error = nullptr);
 
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
@@ -34,7 +46,7 @@ public:
     SoundStats stats() const;
 
 private:
-    static std::optional<WavFile> parse(const std::filesystem::path& path, bool withSamples, std::string* error);
+    static std::optional<WavFile> readFile(const std::filesystem::path& path, bool withSamples, std::string* error);
 
     int sampleRate_ = 0;
     int channels_ = 0;

@@ -179,6 +179,14 @@ concept PairLike = requires(const E& e) {
 };
 
 template <class C>
+concept Collection = HasGetValues<C> || requires(const C& c) {
+    std::begin(c);
+    std::end(c);
+};
+
+// Constrained, so that asking it of a non-collection is a substitution failure: clang 14
+// works out the return types of all `from` overloads before it checks their constraints.
+template <Collection C>
 auto valuesOf(const C& collection) {
     if constexpr (HasGetValues<C>) {
         return collection.getValues();
@@ -193,12 +201,6 @@ auto valuesOf(const C& collection) {
         }
     }
 }
-
-template <class C>
-concept Collection = HasGetValues<C> || requires(const C& c) {
-    std::begin(c);
-    std::end(c);
-};
 
 template <class C>
 using ValueOf = typename decltype(valuesOf(std::declval<const C&>()))::value_type;

@@ -13,8 +13,10 @@ class IRecordStorage {
 public:
     virtual ~IRecordStorage() = default;
 
-    // The record's content; empty when it does not exist. A record that cannot be read is
-    // set aside (kept for inspection, with a warning in the log) and read as empty.
+    // The record's content; empty when it does not exist. A record whose content makes no
+    // sense is set aside (kept for inspection, with a warning in the log) and read as empty;
+    // one that cannot be read at all is left as it is, reads as empty and is neither
+    // replaced nor removed for the rest of the run (the skipped save is logged once).
     virtual RecordData load(const std::string& name) = 0;
     // Replaces the whole record, durably: afterwards either the old or the new content is
     // stored, never a mix. Throws StorageError when it cannot.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/utils/NumberReader.h"
+#include "common/utils/StringUtil.h"
 #include "platform/storage/StorageError.h"
 
 namespace boltreef::platform::storage {
@@ -38,12 +40,12 @@ void writeString(std::string& out, std::string_view text) {
 
 void writeReal(std::string& out, double value, const std::string& key) {
     if (!std::isfinite(value)) throw StorageError("Cannot store a non-finite number under \"" + key + "\"");
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    // Shortest text that reads back as the same value (every build has it; to_chars of reals is
+    // missing from the web build's library).
+    const std::string digits = common::utils::StringUtil::numberToString(value);
     out += digits;
     // A real must not read back as an integer.
-    if (digits.find_first_of(".eE") == std::string_view::npos) out += ".0";
+    if (digits.find_first_of(".eE") == std::string::npos) out += ".0";
 }
 
 struct ScalarWriter {
@@ -181,18 +183,15 @@ private:
             if (!isDigit(peek())) fail("malformed number");
             while (isDigit(peek())) ++pos_;
         }
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
+        const std::string_view number = text_.substr(start, pos_ - start);
         if (real) {
-            double value = 0;
-            auto result = std::from_chars(first, last, value);
-            if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) fail("number out of range");
-            return value;
+            std::optional<double> value = common::utils::NumberReader::readReal(number);
+            if (!value) fail("number out of range");
+            return *value;
         }
-        std::int64_t value = 0;
-        auto result = std::from_chars(first, last, value);
-        if (result.ec != std::errc() || result.ptr != last) fail("integer out of range");
-        return value;
+        std::optional<std::int64_t> value = common::utils::NumberReader::readInteger(number);
+        if (!value) fail("integer out of range");
+        return *value;
     }
 
     std::string parseString() {
@@ -304,7 +303,10 @@ std::string RecordCodec::encode(const RecordData& data) {
     writeString(out, FORMAT);
     out += ",\n  \"version\": " + std::to_string(VERSION) + ",\n  \"values\": {";
     bool first = true;
-    for (const auto& [key, value] : data) {
+    // Named members, not a structured binding: clang 14 cannot capture a binding in the lambda below.
+    for (const auto& entry : data) {
+        const std::string& key = entry.first;
+        const StorageValue& value = entry.second;
         out += first ? "\n    " : ",\n    ";
         first = false;
         writeString(out, key);

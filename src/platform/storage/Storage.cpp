@@ -1,9 +1,6 @@
 #include "platform/storage/Storage.h"
 
 #include "common/errors/ContractErrors.h"
-#include "common/logging/Log.h"
-#include "platform/storage/DesktopRecordStorage.h"
-#include "platform/storage/MemoryRecordStorage.h"
 
 namespace boltreef::platform::storage {
 
@@ -17,7 +14,10 @@ std::shared_ptr<IRecordStorage>& installed() {
 IRecordStorage& Storage::instance() { return *shared(); }
 
 std::shared_ptr<IRecordStorage> Storage::shared() {
-    if (!installed()) installDesktop();
+    if (!installed()) {
+        throw common::errors::NotInitializedError(
+            "No record storage is installed: the backend installs one at start-up (tests: Storage::install)");
+    }
     return installed();
 }
 
@@ -26,14 +26,8 @@ void Storage::install(std::shared_ptr<IRecordStorage> storage) {
     installed() = std::move(storage);
 }
 
-void Storage::installDesktop(const std::optional<std::filesystem::path>& commandLineFolder) {
-    std::filesystem::path folder = DesktopRecordStorage::resolveDataFolder(commandLineFolder);
-    if (folder.empty()) {
-        common::logging::Log::warn("No folder for saved games (HOME is not set): progress lasts until the game ends");
-        installed() = std::make_shared<MemoryRecordStorage>();
-        return;
-    }
-    installed() = std::make_shared<DesktopRecordStorage>(folder);
+void Storage::uninstall(const IRecordStorage& storage) {
+    if (installed().get() == &storage) installed().reset();
 }
 
 void Storage::reset() { installed().reset(); }

@@ -7,6 +7,7 @@
 #include "common/errors/ContractErrors.h"
 #include "common/logging/Logger.h"
 #include "platform/utils/LoggingBrowser.h"
+#include "platform/utils/URLUtil.h"
 
 namespace boltreef::platform::utils {
 
@@ -56,12 +57,15 @@ bool BrowserUtil::isAllowedAddress(std::string_view url) {
     if (!std::any_of(ALLOWED.begin(), ALLOWED.end(), [&](std::string_view s) { return equalsIgnoreCase(s, scheme); })) {
         return false;
     }
-    // Web addresses need a host.
-    if (!equalsIgnoreCase(scheme, "mailto")) {
-        const std::string_view rest = url.substr(colon + 1);
-        if (!rest.starts_with("//") || rest.size() == 2 || rest[2] == '/') return false;
-    }
-    return true;
+    if (equalsIgnoreCase(scheme, "mailto")) return true;
+    // Web addresses need a host ("https://?x", "https://:80" and "https://@" have none).
+    const std::string_view rest = url.substr(colon + 1);
+    if (!rest.starts_with("//")) return false;
+    // Browsers read "\" as "/", so "https://evil.com\@good.com" goes to evil.com, while a
+    // reader of the text sees good.com: refuse the doubt.
+    const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+    if (authority.find('\\') != std::string_view::npos) return false;
+    return !URLUtil::getServerName(url).empty();
 }
 
 bool BrowserUtil::navigate(std::string_view url, std::string_view window) {
@@ -70,7 +74,7 @@ bool BrowserUtil::navigate(std::string_view url, std::string_view window) {
         return false;
     }
     if (!isAllowedAddress(url)) {
-        logger().error("Refused to open an address that is not http, https or mailto:", printable(url));
+        logger().error("Refused to open an address that is not a plain http, https or mailto one:", printable(url));
         return false;
     }
     slot()->open(std::string(url), std::string(window));

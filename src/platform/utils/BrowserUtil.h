@@ -11,7 +11,8 @@ namespace boltreef::platform::utils {
 // Opening links through the platform's browser (a LoggingBrowser until a backend
 // sets its own). Addresses come from configuration and pages, so they are checked
 // before the platform sees them: only http, https and mailto addresses without
-// spaces or control characters are opened; anything else is refused and logged.
+// spaces or control characters are opened, web addresses only with a host and no "\" before
+// their path; anything else is refused and logged.
 class BrowserUtil {
 public:
     BrowserUtil() = delete;

@@ -20,7 +20,8 @@ std::string URLUtil::getServerNameWithPort(std::string_view url) {
     const std::size_t slashes = url.find("//");
     if (slashes == std::string_view::npos) return {};
     const std::size_t start = slashes + 2;
-    const std::size_t end = url.find_first_of("/?#", start);
+    // A "\" ends it too, as in browsers: "https://evil.com\@good.com" is a page of evil.com.
+    const std::size_t end = url.find_first_of("/?#\\", start);
     return std::string(url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
@@ -39,7 +40,11 @@ std::string URLUtil::getServerName(std::string_view url) {
 }
 
 bool URLUtil::domainSuffixMatch(std::string_view url, std::string_view suffix) {
-    const std::string host = lowerCase(getServerName(url));
+    return hostMatchesSuffix(getServerName(url), suffix);
+}
+
+bool URLUtil::hostMatchesSuffix(std::string_view hostName, std::string_view suffix) {
+    const std::string host = lowerCase(hostName);
     const std::string wanted = lowerCase(suffix);
     if (wanted.empty()) return false;
     if (wanted.front() == '.') return host.ends_with(wanted);

@@ -10,15 +10,18 @@ class URLUtil {
 public:
     URLUtil() = delete;
 
-    // The authority: the text after the first "//" up to the next "/", "?" or "#"
-    // (or the end); "" when there is no "//".
+    // The authority: the text after the first "//" up to the next "/", "?", "#" or "\"
+    // (which browsers read as "/"), or the end; "" when there is no "//".
     static std::string getServerNameWithPort(std::string_view url);
     // "localhost" for "file:" and "app:" addresses (an installed build); otherwise the
     // host without user information or port ("[::1]" keeps its brackets).
     static std::string getServerName(std::string_view url);
-    // Whether the host, lower-cased, is `suffix` or ends with "." + `suffix` (case-insensitive);
-    // a suffix that starts with "." matches sub-domains only.
+    // Whether the address's host matches `suffix` (hostMatchesSuffix).
     static bool domainSuffixMatch(std::string_view url, std::string_view suffix);
+    // The one rule by which a site is recognised: the host, ignoring case, is `suffix` or ends
+    // with "." + `suffix`, so whole labels match ("notexample.com" is not "example.com"); a
+    // suffix that starts with "." matches sub-domains only; an empty suffix matches nothing.
+    static bool hostMatchesSuffix(std::string_view hostName, std::string_view suffix);
     // The query's key=value pairs (after the first "?", before any "#"), split on "&";
     // the value is everything after the first "=". Pairs without "=" are skipped; a
     // repeated key keeps its last value.

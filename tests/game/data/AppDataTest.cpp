@@ -134,29 +134,73 @@ TEST_F(AppDataTest, OpenedLevelsOnlyGrowAndDebugFlagIsStored) {
     EXPECT_TRUE(again.debugDrawEnabled());
 }
 
-TEST_F(AppDataTest, RecordWithWrongTypesIsSetAsideAndPlayStartsFromDefaults) {
-    const RecordData wrong[] = {
-        {{"activeLevelNum", std::string("7")}, {"level1", StorageObject{{"score", std::int64_t{10}}}}},
-        {{"debugDrawEnabled", std::int64_t{1}}},
-        {{"level3", std::int64_t{3}}},
-        {{"level4", StorageObject{{"score", 10.5}}}},
-        {{"level5", StorageObject{{"wayPointCount", std::int64_t{1} << 40}}}},
+namespace {
+StorageObject levelRecord(std::int64_t levelNum, std::int64_t wayPoints, std::int64_t score) {
+    return {{"levelNum", levelNum}, {"wayPointCount", wayPoints}, {"score", score}};
+}
+}  // namespace
+
+// The record is a file the player can edit, and older or newer versions write it too: one bad
+// value must cost only itself, with the original kept aside.
+TEST_F(AppDataTest, ValuesTheGameCannotUseAreDroppedOrBroughtIntoRangeOneByOne) {
+    const std::int64_t INT64_LOWEST = std::numeric_limits<std::int64_t>::lowest();
+    struct Case {
+        RecordData stored;
+        RecordData repaired;
+        std::vector<std::string> named;  // in the warning
     };
-    for (const RecordData& record : wrong) {
+    const Case cases[] = {
+        {{{"activeLevelNum", std::string("7")}, {"level1", levelRecord(1, 3, 30)}},
+         {{"level1", levelRecord(1, 3, 30)}},
+         {"activeLevelNum: \"7\" is not a whole number, dropped"}},
+        {{{"debugDrawEnabled", std::int64_t{1}}, {"activeLevelNum", std::int64_t{5}}},
+         {{"activeLevelNum", std::int64_t{5}}},
+         {"debugDrawEnabled: 1 is not true or false"}},
+        {{{"level3", std::int64_t{3}}, {"level4", levelRecord(4, 2, 20)}},
+         {{"level4", levelRecord(4, 2, 20)}},
+         {"level3: 3 is not a level record"}},
+        {{{"level4", StorageObject{{"score", 10.5}, {"wayPointCount", std::int64_t{2}}}}},
+         {{"level4", StorageObject{{"wayPointCount", std::int64_t{2}}}}},
+         {"level4.score: 10.5 is not a whole number"}},
+        {{{"activeLevelNum", std::int64_t{-5}}}, {{"activeLevelNum", std::int64_t{1}}}, {"activeLevelNum: -5 becomes 1"}},
+        {{{"activeLevelNum", std::int64_t{99}}}, {{"activeLevelNum", std::int64_t{31}}}, {"activeLevelNum: 99 becomes 31"}},
+        {{{"level3", levelRecord(99, 1000, -2147483648)}},
+         {{"level3", levelRecord(3, 3, 0)}},
+         {"level3.levelNum: 99 becomes 3", "level3.wayPointCount: 1000 becomes 3", "level3.score: -2147483648 becomes 0"}},
+        {{{"level8", levelRecord(8, INT64_LOWEST, INT64_LOWEST)}}, {{"level8", levelRecord(8, 0, 0)}}, {"level8.score"}},
+        {{{"level5", levelRecord(5, std::int64_t{1} << 40, std::int64_t{1} << 40)}},
+         {{"level5", levelRecord(5, 3, std::numeric_limits<int>::max())}},
+         {"level5.wayPointCount", "level5.score"}},
+        {{{"level6", levelRecord(6, -1, 10)}}, {{"level6", levelRecord(6, 0, 10)}}, {"level6.wayPointCount: -1 becomes 0"}},
+    };
+    for (const Case& c : cases) {
         auto fresh = std::make_shared<MemoryRecordStorage>();
-        fresh->save("settings", record);
+        fresh->save("settings", c.stored);
+        log->lines.clear();
         AppData data("localhost", fresh);
-        EXPECT_EQ(data.activeLevelNum(), 1);
-        EXPECT_EQ(data.getTotalScore(), 0);
-        EXPECT_EQ(fresh->load("settings"), RecordData{});
+        EXPECT_EQ(data.store().data(), c.repaired);
+        EXPECT_EQ(fresh->load("settings"), c.repaired);  // written at once
         ASSERT_EQ(fresh->setAsideRecords().size(), 1u);
-        EXPECT_EQ(fresh->setAsideRecords().begin()->second, record);
+        EXPECT_EQ(fresh->setAsideRecords().begin()->second, c.stored);
+        ASSERT_EQ(log->lines.size(), 1u);
+        for (const std::string& name : c.named) EXPECT_NE(log->lines[0].find(name), std::string::npos) << log->lines[0];
     }
-    // Keys the game does not know are kept.
-    storage->save("settings", {{"levelEditorTheme", std::string("dark")}, {"activeLevelNum", std::int64_t{4}}});
+
+    // What the game does not know is kept as it is: unknown keys, unknown fields, levels
+    // beyond the repository, keys the game does not write ("level07").
+    const RecordData foreign{{"levelEditorTheme", std::string("dark")},
+                             {"activeLevelNum", std::int64_t{31}},
+                             {"level2", StorageObject{{"levelNum", std::int64_t{2}}, {"stars", std::string("x")}}},
+                             {"level31", levelRecord(99, 1000, -1)},
+                             {"level0", std::int64_t{5}},
+                             {"level07", std::string("x")}};
+    storage->save("settings", foreign);
+    log->lines.clear();
     AppData data("localhost", storage);
-    EXPECT_EQ(data.activeLevelNum(), 4);
+    EXPECT_EQ(data.store().data(), foreign);
+    EXPECT_EQ(data.activeLevelNum(), 31);
     EXPECT_TRUE(storage->setAsideRecords().empty());
+    EXPECT_TRUE(log->lines.empty());
 }
 
 TEST_F(AppDataTest, CorruptFileIsMovedAsideAndTheGameStartsFromDefaults) {

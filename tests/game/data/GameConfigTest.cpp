@@ -169,6 +169,9 @@ TEST(GameConfigTest, DomainIsTheFirstEntryWhoseSuffixEndsTheHost) {
     EXPECT_EQ(specificFirst.selectDomain("games.EXAMPLE.com").screenFrame, "site");
     EXPECT_EQ(specificFirst.selectDomain("example.org").screenFrame, "any");
     EXPECT_EQ(specificFirst.selectDomain("com").screenFrame, "any");
+    // Whole labels only, by the same rule as the address helpers.
+    EXPECT_EQ(specificFirst.selectDomain("notexample.com").screenFrame, "any");
+    EXPECT_EQ(specificFirst.selectDomain("example.com").screenFrame, "site");
 
     GameConfig anyFirst =
         GameConfig::parse("c.xml", configText("<gameplay/>", domain("*", "any") + domain("example.com", "site")));

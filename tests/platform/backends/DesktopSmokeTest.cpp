@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -151,25 +152,12 @@ Difference compare(const fs::path& a, const fs::path& b) {
     return result;
 }
 
-}  // namespace
-
-TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPicture) {
-    std::string xvfb = findProgram("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    std::string xdotool = findProgram("xdotool");
-    ASSERT_FALSE(xdotool.empty()) << "xdotool is needed to click into the window";
-    const char* buildDir = std::getenv("BOLTREEF_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr);
-    std::string program = (fs::path(buildDir) / "boltreef").string();
-    ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
-
-    fs::path dir = fs::temp_directory_path() / "boltreef-smoke-";
-    dir += std::to_string(getpid());
-    fs::create_directories(dir);
-    // A display number from Xvfb is not always a server that takes connections (a busy machine,
-    // another server racing for the same number): check with a real client, and start another
-    // server when it does not answer.
-    std::unique_ptr<VirtualDisplay> display;
+// A virtual X server that takes connections, and the environment that reaches it. A display
+// number from Xvfb is not always a server that takes connections (a busy machine, another server
+// racing for the same number): it is checked with a real client, and another server started
+// when it does not answer. The environment is empty when none would.
+std::vector<std::string> openDisplay(const std::string& xvfb, const std::string& xdotool, const fs::path& dir,
+                                     std::unique_ptr<VirtualDisplay>& display) {
     std::vector<std::string> env;
     for (int attempt = 0; attempt < 3 && env.empty(); ++attempt) {
         display = std::make_unique<VirtualDisplay>(xvfb);
@@ -184,13 +172,11 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
             }
         }
     }
-    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(dir / "probe.log");
+    return env;
+}
 
-    const std::string ticks = "20";
-    pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
-                        ticks, (dir / "window.png").string(), "--quit-after-frames", "1800"},
-                       env, (dir / "game.log").string());
-    // Keep asking for the window until it shows or the time is up.
+// The id of the game's window once it shows, or "" after 30 seconds.
+std::string findWindow(const std::string& xdotool, const std::vector<std::string>& env, const fs::path& dir) {
     std::string id;
     auto searchUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (id.empty() && std::chrono::steady_clock::now() < searchUntil) {
@@ -203,19 +189,67 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
         }
         if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    ASSERT_FALSE(id.empty()) << "the window did not appear: " << readFile(dir / "window-id.txt") << "\n"
-                             << readFile(dir / "game.log");
-    // A window that has just appeared may not take input yet (more so on a loaded machine):
-    // click again each second until the game reports one, then wait for the capture too, and
-    // close the game as a player would (SDL turns SIGTERM into a quit).
-    auto clicked = [&] { return readFile(dir / "game.log").find("input: click") != std::string::npos; };
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (std::chrono::steady_clock::now() < until && !clicked()) {
-        pid_t click = spawn({xdotool, "mousemove", "--window", id, "350", "262", "click", "1"}, env,
+    return id;
+}
+
+// Clicks the window at (x, y) once a second until `done` holds or `seconds` have passed. A window
+// that has just appeared may not take input yet, more so on a loaded machine.
+bool clickUntil(const std::string& xdotool, const std::vector<std::string>& env, const fs::path& dir, const std::string& id,
+                int x, int y, const std::function<bool()>& done, int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until && !done()) {
+        pid_t click = spawn({xdotool, "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"}, env,
                             (dir / "click.log").string());
         waitFor(click, 10);  // a failed attempt is tried again
-        for (int i = 0; i < 20 && !clicked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 20 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return done();
+}
+
+struct SmokeSetup {
+    std::string xvfb, xdotool, program;
+    fs::path dir;
+};
+
+// What both smoke tests need; false (with the test skipped or failed) when it is not there.
+bool prepare(SmokeSetup& setup) {
+    setup.xvfb = findProgram("Xvfb");
+    if (setup.xvfb.empty()) return false;
+    setup.xdotool = findProgram("xdotool");
+    const char* buildDir = std::getenv("BOLTREEF_BUILD_DIR");
+    if (setup.xdotool.empty() || buildDir == nullptr) return false;
+    setup.program = (fs::path(buildDir) / "boltreef").string();
+    setup.dir = fs::temp_directory_path() / "boltreef-smoke-";
+    setup.dir += std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(setup.dir);
+    return access(setup.program.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPicture) {
+    if (findProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    SmokeSetup setup;
+    ASSERT_TRUE(prepare(setup)) << "xdotool, BOLTREEF_BUILD_DIR and the game are needed";
+    const std::string& program = setup.program;
+    const std::string& xdotool = setup.xdotool;
+    const fs::path& dir = setup.dir;
+    std::unique_ptr<VirtualDisplay> display;
+    const std::vector<std::string> env = openDisplay(setup.xvfb, xdotool, dir, display);
+    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(dir / "probe.log");
+
+    const std::string ticks = "20";
+    pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
+                        ticks, (dir / "window.png").string(), "--quit-after-frames", "1800"},
+                       env, (dir / "game.log").string());
+    const std::string id = findWindow(xdotool, env, dir);
+    ASSERT_FALSE(id.empty()) << "the window did not appear: " << readFile(dir / "window-id.txt") << "\n"
+                             << readFile(dir / "game.log");
+    // Click until the game reports one, wait for the capture too, and close the game as a player
+    // would (SDL turns SIGTERM into a quit).
+    auto clicked = [&] { return readFile(dir / "game.log").find("input: click") != std::string::npos; };
+    clickUntil(xdotool, env, dir, id, 350, 262, clicked, 40);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until && !fs::exists(dir / "window.png")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -238,4 +272,32 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     EXPECT_LT(diff.meanChannelDifference, 1.0);
     EXPECT_LT(diff.differingPixels, 0.01);
     fs::remove_all(dir);
+}
+
+TEST(DesktopSmokeTest, PlayOnTheStartScreenOpensTheLevelSelectScreen) {
+    if (findProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    SmokeSetup setup;
+    ASSERT_TRUE(prepare(setup)) << "xdotool, BOLTREEF_BUILD_DIR and the game are needed";
+    std::unique_ptr<VirtualDisplay> display;
+    const std::vector<std::string> env = openDisplay(setup.xvfb, setup.xdotool, setup.dir, display);
+    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(setup.dir / "probe.log");
+
+    // The game itself, with progress kept in the test's folder; it quits by itself after a minute.
+    pid_t game = spawn({setup.program, "--window", "700x525", "--data-dir", (setup.dir / "progress").string(),
+                        "--quit-after-frames", "1800"},
+                       env, (setup.dir / "game.log").string());
+    const std::string id = findWindow(setup.xdotool, env, setup.dir);
+    ASSERT_FALSE(id.empty()) << "the window did not appear: " << readFile(setup.dir / "game.log");
+    auto onScreen = [&](const char* screen) {
+        return readFile(setup.dir / "game.log").find(std::string("Screen: ") + screen) != std::string::npos;
+    };
+    // The window opens first, then the game starts in it.
+    for (int i = 0; i < 400 && !onScreen("StartScreen"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(onScreen("StartScreen")) << readFile(setup.dir / "game.log");
+    // Play sits in the middle, a little below the centre; the splash takes the first clicks.
+    EXPECT_TRUE(clickUntil(setup.xdotool, env, setup.dir, id, 350, 330, [&] { return onScreen("LevelSelectScreen"); }, 40))
+        << readFile(setup.dir / "game.log");
+    kill(game, SIGTERM);
+    EXPECT_EQ(waitFor(game, 30), 0) << readFile(setup.dir / "game.log");
+    fs::remove_all(setup.dir);
 }

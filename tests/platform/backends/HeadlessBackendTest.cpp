@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "common/errors/ContractErrors.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/VectorShape.h"
+#include "platform/storage/DesktopRecordStorage.h"
+#include "platform/storage/MemoryRecordStorage.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/TempFolder.h"
 
 using namespace boltreef::platform;
 using namespace boltreef::platform::display;
@@ -39,4 +44,21 @@ TEST(HeadlessBackendTest, ScriptedClickReachesTheObjectAndPictureHasTheScaledSiz
     EXPECT_EQ(picture->pixelWidth(), 1400);
     EXPECT_EQ(picture->pixelHeight(), 1050);
     EXPECT_EQ(picture->getPixel32(120, 120), 0xFFFF0000u);
+}
+
+TEST(HeadlessBackendTest, InstallsTheRecordStorageForItsLife) {
+    namespace storage = boltreef::platform::storage;
+    boltreef::tests::TempFolder folder;
+    const storage::RecordData progress{{"activeLevelNum", std::int64_t{5}}};
+    {
+        backends::headless::HeadlessBackend backend(1, folder.path());
+        EXPECT_EQ(&storage::Storage::instance(), &backend.recordStorage());
+        storage::Storage::instance().save("settings", progress);
+    }
+    EXPECT_THROW(storage::Storage::instance(), boltreef::common::errors::NotInitializedError);
+    EXPECT_EQ(storage::DesktopRecordStorage(folder.path()).load("settings"), progress);
+
+    // Without a folder, records last as long as the backend and touch no file.
+    backends::headless::HeadlessBackend backend;
+    EXPECT_NE(dynamic_cast<storage::MemoryRecordStorage*>(&storage::Storage::instance()), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -11,13 +12,17 @@
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/logging/CapturingLogAdapter.h"
 #include "common/logging/Log.h"
+#include "common/errors/ContractErrors.h"
 #include "platform/storage/DesktopRecordStorage.h"
+#include "platform/storage/MemoryRecordStorage.h"
 #include "platform/storage/RecordCodec.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageError.h"
@@ -136,18 +141,126 @@ TEST_F(DesktopRecordStorageTest, FailedWriteLeavesTheOldRecordAndNoTemporaryFile
     EXPECT_THROW(notAFolder.save("settings", PROGRESS), StorageError);
 }
 
-TEST_F(DesktopRecordStorageTest, TemporaryFilesOfDeadWritersAreCleanedUp) {
+TEST_F(DesktopRecordStorageTest, TemporaryFilesOfDeadWritersAreCleanedUpWhateverTheirProcessId) {
     DesktopRecordStorage storage(folder.path());
     storage.save("settings", PROGRESS);
     pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    std::string dead = "settings.json.tmp-" + std::to_string(child) + "-1";
+    // Process 1 and this process are alive, but no writer holds these files any more.
+    for (std::string pid : {std::to_string(child), std::string("1"), std::to_string(::getpid())}) {
+        writeText(folder.path() / ("settings.json.tmp-" + pid + "-7"), "{\"half");
+    }
+    // A writer at work holds its file's lock.
     std::string alive = "settings.json.tmp-" + std::to_string(::getpid()) + "-99";
-    writeText(folder.path() / dead, "{\"half");
     writeText(folder.path() / alive, "{\"being written");
+    int writer = ::open((folder.path() / alive).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
     EXPECT_EQ(storage.load("settings"), PROGRESS);
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"settings.json", alive}));
+    ::close(writer);
+    EXPECT_EQ(storage.load("settings"), PROGRESS);
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(DesktopRecordStorageTest, OnlyAFolderTheGameCreatesIsMadePrivate) {
+    fs::path created = folder.path() / "new" / "boltreef";
+    DesktopRecordStorage(created).save("settings", PROGRESS);
+    EXPECT_EQ(fs::status(created).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    fs::path chosen = folder.path() / "chosen";
+    fs::create_directory(chosen);
+    fs::permissions(chosen, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    DesktopRecordStorage(chosen).save("settings", PROGRESS);
+    EXPECT_EQ(fs::status(chosen).permissions() & fs::perms::all, static_cast<fs::perms>(0755));
+}
+
+namespace {
+// Logged lines containing `text`.
+int countLines(const CapturingLogAdapter& adapter, const std::string& text) {
+    return static_cast<int>(std::count_if(adapter.lines.begin(), adapter.lines.end(),
+                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+}  // namespace
+
+// Something that is not a regular file in the record's place: reading it must neither block
+// (a named pipe) nor go on for ever (a link to /dev/zero), and nothing may replace it.
+TEST_F(DesktopRecordStorageTest, RecordThatIsNotARegularFileIsLeftAloneForTheWholeRun) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder place;
+        DesktopRecordStorage storage(place.path());
+        fs::path record = storage.recordPath("settings");
+        c.make(record);
+        auto type = fs::symlink_status(record).type();
+        adapter->lines.clear();
+        EXPECT_EQ(storage.load("settings"), RecordData{}) << c.what;
+        EXPECT_EQ(countLines(*adapter, "error: [DesktopRecordStorage] - Record settings cannot be read from"), 1)
+            << c.what;
+        EXPECT_EQ(countLines(*adapter, "not a regular file"), 1) << c.what;
+        storage.save("settings", PROGRESS);
+        storage.save("settings", PROGRESS);
+        storage.remove("settings");
+        storage.setAside("settings", "test");
+        EXPECT_EQ(storage.load("settings"), RecordData{}) << c.what;
+        EXPECT_EQ(countLines(*adapter, "Record settings is not saved"), 1) << c.what;
+        EXPECT_EQ(adapter->lines.size(), 2u) << c.what;
+        EXPECT_EQ(fs::symlink_status(record).type(), type) << c.what;
+        EXPECT_EQ(filesIn(place.path()), std::vector<std::string>{"settings.json"}) << c.what;
+        // Other records are saved as usual.
+        storage.save("other", PROGRESS);
+        EXPECT_EQ(storage.load("other"), PROGRESS);
+    }
+}
+
+// The player's progress (level 9 opened) must survive a start at which the file could not be
+// read, and be there again at the next start.
+TEST_F(DesktopRecordStorageTest, RecordWithoutReadPermissionIsNeverOverwritten) {
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const RecordData saved{{"activeLevelNum", std::int64_t{9}}};
+    DesktopRecordStorage(folder.path()).save("settings", saved);
+    fs::path record = folder.path() / "settings.json";
+    ASSERT_EQ(::chmod(record.c_str(), 0600), 0);
+    const std::string before = readText(record);
+    // A start as another user (root reads everything, so a test run as root changes user).
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+            DesktopRecordStorage storage(folder.path());
+            if (!storage.load("settings").empty()) ::_exit(11);
+            storage.save("settings", {{"activeLevelNum", std::int64_t{1}}});
+            storage.save("settings", {{"activeLevelNum", std::int64_t{2}}});
+            ::_exit(countLines(*adapter, "Permission denied") == 1 && countLines(*adapter, "is not saved") == 1 ? 0 : 12);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readText(record), before);
+    EXPECT_EQ(DesktopRecordStorage(folder.path()).load("settings"), saved);
+}
+
+TEST_F(DesktopRecordStorageTest, OversizedRecordIsSetAsideAndAnOversizedSaveRefused) {
+    DesktopRecordStorage storage(folder.path());
+    std::string huge(DesktopRecordStorage::MAX_RECORD_BYTES + 1, ' ');
+    writeText(storage.recordPath("settings"), huge);
+    EXPECT_EQ(storage.load("settings"), RecordData{});
+    ASSERT_EQ(adapter->lines.size(), 1u);
+    EXPECT_NE(adapter->lines[0].find("larger than 1024 KB"), std::string::npos) << adapter->lines[0];
+    std::vector<std::string> files = filesIn(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(fs::file_size(folder.path() / files[0]), huge.size());
+
+    storage.save("settings", PROGRESS);
+    RecordData tooLarge{{"padding", std::string(DesktopRecordStorage::MAX_RECORD_BYTES, 'x')}};
+    EXPECT_THROW(storage.save("settings", tooLarge), StorageError);
+    EXPECT_EQ(storage.load("settings"), PROGRESS);
 }
 
 TEST_F(DesktopRecordStorageTest, DataFolderComesFromOptionThenVariableThenXdgThenHome) {
@@ -183,10 +296,26 @@ TEST_F(DesktopRecordStorageTest, DataFolderComesFromOptionThenVariableThenXdgThe
     EXPECT_EQ(DesktopRecordStorage::resolveDataFolder(), fs::path());
 
     // Without any folder the game still runs, on records in memory.
-    Storage::installDesktop();
-    Storage::instance().save("settings", PROGRESS);
-    EXPECT_EQ(Storage::instance().load("settings"), PROGRESS);
+    std::shared_ptr<IRecordStorage> memory = DesktopRecordStorage::forFolder(fs::path());
+    memory->save("settings", PROGRESS);
+    EXPECT_EQ(memory->load("settings"), PROGRESS);
+    EXPECT_EQ(dynamic_cast<DesktopRecordStorage*>(memory.get()), nullptr);
+}
+
+TEST(StorageTest, UsingStorageBeforeABackendInstalledOneIsAClearError) {
     Storage::reset();
+    try {
+        Storage::instance();
+        FAIL() << "no error";
+    } catch (const boltreef::common::errors::NotInitializedError& error) {
+        EXPECT_NE(std::string(error.what()).find("No record storage is installed"), std::string::npos);
+    }
+    auto installed = std::make_shared<MemoryRecordStorage>();
+    Storage::install(installed);
+    Storage::uninstall(MemoryRecordStorage());  // not the installed one: stays
+    EXPECT_EQ(Storage::shared(), installed);
+    Storage::uninstall(*installed);
+    EXPECT_THROW(Storage::shared(), boltreef::common::errors::NotInitializedError);
 }
 
 namespace {

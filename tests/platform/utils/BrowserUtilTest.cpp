@@ -56,6 +56,17 @@ TEST_F(BrowserUtilTest, OnlyPlainWebAndMailAddressesReachTheBrowser) {
              Case{"http:", false},
              Case{"http:relative", false},
              Case{"http:///path", false},
+             // No host.
+             Case{"https://?x", false},
+             Case{"https://#", false},
+             Case{"https://:80", false},
+             Case{"https://@", false},
+             Case{"https://user@:80/x", false},
+             Case{"https://example.com:8080/x?y#z", true},
+             // Browsers go to evil.com: a "\" before the path is refused.
+             Case{"https://evil.com\\@good.com", false},
+             Case{"https://good.com\\x", false},
+             Case{"https://good.com/a\\b", true},
              Case{"https://example.com/a b", false},
              Case{"https://example.com/\n--flag", false},
              Case{"", false},

@@ -24,6 +24,8 @@ TEST(URLUtilTest, ServerName) {
              Case{"http://[::1]/", "[::1]", "[::1]"},
              Case{"http://user:secret@example.com:81/", "user:secret@example.com:81", "example.com"},
              Case{"example.com/index.html", "", ""},
+             Case{"https://evil.com\\@good.com", "evil.com", "evil.com"},
+             Case{"https://@", "@", ""},
          }) {
         EXPECT_EQ(URLUtil::getServerNameWithPort(c.url), c.withPort) << c.url;
         EXPECT_EQ(URLUtil::getServerName(c.url), c.name) << c.url;
@@ -45,6 +47,7 @@ TEST(URLUtilTest, DomainSuffixMatchIsCaseInsensitiveOnWholeLabels) {
              Case{"http://a.example.com/x", ".example.com", true},
              Case{"http://example.com.evil.net/x", "example.com", false},
              Case{"http://example.com/x", "", false},
+             Case{"https://evil.com\\@good.com/", "good.com", false},
          }) {
         EXPECT_EQ(URLUtil::domainSuffixMatch(c.url, c.suffix), c.matches) << c.url << " / " << c.suffix;
     }

@@ -11,6 +11,8 @@
 #include "common/logging/Logger.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/storage/DesktopRecordStorage.h"
+#include "platform/storage/Storage.h"
 #include "platform/utils/BrowserUtil.h"
 #include "platform/utils/LoggingBrowser.h"
 
@@ -49,7 +51,9 @@ int toKeyCode(SDL_Keycode key) {
 
 DesktopBackend::DesktopBackend(DesktopOptions options)
     : options_(std::move(options)), runtime_(clock_), installation_(runtime_),
+      storage_(storage::DesktopRecordStorage::forFolder(storage::DesktopRecordStorage::resolveDataFolder(options_.dataDir))),
       stage_(std::make_shared<display::Stage>()) {
+    storage::Storage::install(storage_);
     ticker_ = std::make_unique<display::StageTicker>(*stage_);
 }
 
@@ -60,6 +64,7 @@ DesktopBackend::~DesktopBackend() {
     }
     ticker_.reset();
     stage_->removeChildren();
+    storage::Storage::uninstall(*storage_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

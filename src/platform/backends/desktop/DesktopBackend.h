@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -10,6 +12,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageTicker.h"
+#include "platform/storage/IRecordStorage.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,11 +31,14 @@ struct DesktopOptions {
     int captureAfterFrames = 0;  // save the presented picture after this many ticks (0: never)
     std::string captureFile;
     int quitAfterFrames = 0;  // 0: run until the window closes
+    // Saved records: files in this folder, else where DesktopRecordStorage::resolveDataFolder finds.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 // The stage in a resizable SDL2 window (see the headless backend for what a backend provides).
 // Mouse and touch become pointer events, focus changes activate / deactivate; F11 or
-// Alt+Enter toggles fullscreen. Ticks run at 30 per second on a fixed schedule.
+// Alt+Enter toggles fullscreen. Ticks run at 30 per second on a fixed schedule. Saved records
+// are files (DesktopRecordStorage), installed as the program's storage while the backend lives.
 class DesktopBackend {
 public:
     explicit DesktopBackend(DesktopOptions options = {});
@@ -63,6 +69,7 @@ private:
     SteadyClock clock_;
     Runtime runtime_;
     RuntimeInstallation installation_;
+    std::shared_ptr<storage::IRecordStorage> storage_;
     std::shared_ptr<display::Stage> stage_;
     std::unique_ptr<display::StageTicker> ticker_;
     std::string error_;

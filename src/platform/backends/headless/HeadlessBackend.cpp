@@ -1,8 +1,16 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 
+#include "platform/storage/DesktopRecordStorage.h"
+#include "platform/storage/MemoryRecordStorage.h"
+#include "platform/storage/Storage.h"
+
 namespace boltreef::platform::backends::headless {
 
-HeadlessBackend::HeadlessBackend(double renderScale) : stage_(std::make_shared<display::Stage>()) {
+HeadlessBackend::HeadlessBackend(double renderScale, const std::optional<std::filesystem::path>& dataFolder)
+    : storage_(dataFolder ? storage::DesktopRecordStorage::forFolder(*dataFolder)
+                          : std::make_shared<storage::MemoryRecordStorage>()),
+      stage_(std::make_shared<display::Stage>()) {
+    storage::Storage::install(storage_);
     stage_->setRenderScale(renderScale);
     ticker_ = std::make_unique<display::StageTicker>(*stage_);
 }
@@ -10,6 +18,7 @@ HeadlessBackend::HeadlessBackend(double renderScale) : stage_(std::make_shared<d
 HeadlessBackend::~HeadlessBackend() {
     ticker_.reset();
     stage_->removeChildren();
+    storage::Storage::uninstall(*storage_);
 }
 
 void HeadlessBackend::step(int count) {

@@ -1,11 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ManualRuntime.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageTicker.h"
+#include "platform/storage/IRecordStorage.h"
 
 namespace boltreef::platform::backends::headless {
 
@@ -20,11 +23,15 @@ namespace boltreef::platform::backends::headless {
 //      pointerUp (touch too, then pointerLeave), keyDown / keyUp with KeyCode
 //      values, setActive(false / true) on focus loss / gain,
 //   5. render at the output's pixel scale (Stage::renderScaleForWidth) through
-//      Stage::renderTo, and keep everything measured in stage units.
+//      Stage::renderTo, and keep everything measured in stage units,
+//   6. install the program's record storage (storage::Storage) while it lives.
 // Here the clock is virtual: each step is one tick, as fast as the CPU allows.
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(double renderScale = 1);
+    // Saved records are files in `dataFolder` when it is given (DesktopRecordStorage::forFolder:
+    // an empty path means memory, with a warning), else kept in memory only, so that test runs
+    // leave the player's files alone.
+    explicit HeadlessBackend(double renderScale = 1, const std::optional<std::filesystem::path>& dataFolder = {});
     ~HeadlessBackend();
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
@@ -32,6 +39,7 @@ public:
     display::Stage& stage() { return *stage_; }
     const std::shared_ptr<display::Stage>& stagePointer() const { return stage_; }
     ManualRuntime& runtime() { return runtime_; }
+    storage::IRecordStorage& recordStorage() { return *storage_; }
     // Ticks done so far.
     unsigned long frameCount() const { return frames_; }
 
@@ -52,6 +60,7 @@ public:
 
 private:
     ManualRuntime runtime_;
+    std::shared_ptr<storage::IRecordStorage> storage_;
     std::shared_ptr<display::Stage> stage_;
     std::unique_ptr<display::StageTicker> ticker_;
     unsigned long frames_ = 0;

@@ -1,0 +1,25 @@
+#include "game/dialogs/GameCompleteDialog.h"
+
+#include "game/effects/CircleMaskInEffect.h"
+#include "game/shell/Navigation.h"
+
+namespace boltreef::game::dialogs {
+
+GameCompleteDialog::GameCompleteDialog() : ResultDialog(TEMPLATE) {
+    prepareBackground("mcBack");
+    prepareButton("btnOurLevels", [] { shell::Navigation::gotoOurLevels(); });
+    prepareButton("btnMainMenu", [] { shell::Navigation::gotoMainMenu(); });
+    showResults();
+    auto held = partAs<platform::display::AnimatedClip>("mcCurrentMedal");
+    const int medal = appData().getMedalNum();
+    if (medal > 0) {
+        held->gotoAndStop(medal);
+    } else {
+        held->setVisible(false);
+    }
+    effects::CircleMaskInEffect::create(content())->execute();
+}
+
+void GameCompleteDialog::doDefaultAction() { shell::Navigation::gotoOurLevels(); }
+
+}  // namespace boltreef::game::dialogs

@@ -1,0 +1,118 @@
+#include "game/screens/LocationScreen.h"
+
+#include "common/utils/Random.h"
+#include "engine/cache/BitmapUtil.h"
+#include "game/data/GameMode.h"
+#include "game/data/LevelModel.h"
+#include "game/dialogs/GameCompleteDialog.h"
+#include "game/dialogs/LoadingDialog.h"
+#include "game/dialogs/OurLevelCompleteDialog.h"
+#include "game/dialogs/OurLevelFailDialog.h"
+#include "game/location/GameLocation.h"
+#include "game/services/ChartboostUtil.h"
+#include "game/shell/Navigation.h"
+#include "game/ui/UIUtil.h"
+#include "gui/UI.h"
+#include "platform/display/KeyEvent.h"
+#include "platform/display/TextField.h"
+
+namespace boltreef::game::screens {
+
+namespace {
+
+LocationScreen::RandomSource& randomSource() {
+    static LocationScreen::RandomSource source;
+    return source;
+}
+
+}  // namespace
+
+void LocationScreen::setRandomSource(RandomSource random) { randomSource() = std::move(random); }
+
+LocationScreen::~LocationScreen() = default;
+
+void LocationScreen::prepare() {
+    prepareButton("btnBack", [] { shell::Navigation::returnFromGame(); });
+    prepareButton("btnRestart", [] { shell::Navigation::restartLevel(); });
+    const auto& level = appData().currentLevel;
+    ui::UIUtil::initTextField(*partAs<platform::display::TextField>("txtLevel"), level ? level->name : std::string());
+    // Made before the old screen goes: a picture of it, for the wait.
+    if (!app().prepareCacheCommand().completed() && app().root()) {
+        waitingPicture_ = engine::cache::BitmapUtil::convertToBitmap(*app().root(), platform::display::Rectangle{0, 0, 700, 525}, false);
+    }
+}
+
+void LocationScreen::onAdd() {
+    AppScreen::onAdd();
+    if (app().prepareCacheCommand().completed()) {
+        createLocation();
+    } else {
+        waitForCache();
+    }
+}
+
+void LocationScreen::waitForCache() {
+    if (waitingPicture_) addChild(waitingPicture_);
+    loading_ = std::make_shared<dialogs::LoadingDialog>();
+    loading_->show();
+    app::PrepareCacheCommand& job = app().prepareCacheCommand();
+    registerEvent(job.completeEvent(), cacheListener_);
+    job.enforce();
+}
+
+void LocationScreen::onCacheReady() {
+    unregisterEvent(app().prepareCacheCommand().completeEvent(), cacheListener_);
+    if (loading_ && loading_->parent() != nullptr) gui::UI::hideDialog(loading_.get());
+    loading_.reset();
+    if (waitingPicture_ && waitingPicture_->parent() != nullptr) waitingPicture_->parent()->removeChild(waitingPicture_.get());
+    waitingPicture_.reset();
+    gui::UI::activateWindow(this);
+    createLocation();
+}
+
+void LocationScreen::createLocation() {
+    location::GameLocation& level = location::GameLocation::createInstance(appData().currentLevel);
+    location_ = &level;
+    content()->addChildAt(level.content, 0);
+    registerEvent(level.completeEvent(), completeListener_);
+    registerEvent(level.failEvent(), failListener_);
+    level.start();
+    readyEvent_.dispatch();
+}
+
+void LocationScreen::onRemove() {
+    if (location_ != nullptr && location::GameLocation::instance() == location_) location::GameLocation::disposeInstance();
+    location_ = nullptr;
+}
+
+void LocationScreen::onKeyPress(const platform::display::KeyEvent& event) {
+    // Backspace goes back from here even when a field had the focus.
+    if (event.keyCode() == platform::display::KeyCode::R) {
+        shell::Navigation::restartLevel();
+    } else if (event.keyCode() == platform::display::KeyCode::BACKSPACE) {
+        shell::Navigation::returnFromGame();
+    }
+}
+
+void LocationScreen::doBackAction() { shell::Navigation::returnFromGame(); }
+
+void LocationScreen::onLevelComplete() {
+    if (appData().gameMode != &data::GameMode::OUR_LEVEL) return;
+    const int number = location_->levelModel->num;
+    if (number < appData().levelRepo().levelsCount()) {
+        std::make_shared<dialogs::OurLevelCompleteDialog>()->show();
+    } else {
+        std::make_shared<dialogs::GameCompleteDialog>()->show();
+    }
+    services::ChartboostUtil::showFullscreenAd();
+}
+
+void LocationScreen::onLevelFail() {
+    if (appData().gameMode != &data::GameMode::OUR_LEVEL) return;
+    std::make_shared<dialogs::OurLevelFailDialog>()->show();
+    const RandomSource& random = randomSource();
+    const double draw = random ? random() : common::utils::Random::shared().next();
+    if (draw >= FAIL_ADVERTISEMENT_FROM) services::ChartboostUtil::showFullscreenAd();
+}
+
+}  // namespace boltreef::game::screens

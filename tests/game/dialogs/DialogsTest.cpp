@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/GameFixture.h"
+#include "game/app/Application.h"
+#include "game/data/LevelModel.h"
+#include "game/dialogs/GameCompleteDialog.h"
+#include "game/dialogs/LoadingDialog.h"
+#include "game/dialogs/OurLevelCompleteDialog.h"
+#include "game/dialogs/OurLevelFailDialog.h"
+#include "game/effects/CircleMaskInEffect.h"
+#include "game/effects/CircleMaskOutEffect.h"
+#include "game/location/commands/LevelCompleteCommand.h"
+#include "game/location/commands/LevelFailCommand.h"
+#include "game/screens/LevelSelectScreen.h"
+#include "game/screens/LocationScreen.h"
+#include "game/shell/Navigation.h"
+#include "platform/display/KeyEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/utils/DisplayUtil.h"
+
+using namespace boltreef::game::dialogs;
+using boltreef::game::app::Application;
+using boltreef::game::effects::CircleMask;
+using boltreef::game::location::GameLocation;
+using boltreef::game::location::commands::LevelCompleteCommand;
+using boltreef::game::location::commands::LevelFailCommand;
+using boltreef::game::screens::LevelSelectScreen;
+using boltreef::game::screens::LocationScreen;
+using boltreef::game::shell::Navigation;
+using boltreef::gui::UI;
+using boltreef::platform::display::AnimatedClip;
+namespace KeyCode = boltreef::platform::display::KeyCode;
+
+namespace {
+
+class DialogsTest : public boltreef::tests::GameFixture {
+protected:
+    void TearDown() override {
+        LocationScreen::setRandomSource({});
+        GameFixture::TearDown();
+    }
+    GameLocation& play(int number) {
+        Navigation::playOurLevel(number);
+        GameLocation* location = waitForLevel();
+        EXPECT_NE(location, nullptr);
+        return *location;
+    }
+    void perfectLevels(int count) {
+        for (int level = 1; level <= count; ++level) saveRecord(level, 3);
+    }
+    std::shared_ptr<AnimatedClip> clipOf(const AppDialog& dialog, const std::string& name) {
+        return std::dynamic_pointer_cast<AnimatedClip>(dialog.content()->getChildByName(name));
+    }
+    std::string textOf(const AppDialog& dialog, const std::string& name) {
+        return std::dynamic_pointer_cast<boltreef::platform::display::TextField>(dialog.content()->getChildByName(name))->text();
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogsTest, SpaceRunsEachDialogsDefaultAction) {
+    launchAndWait();
+    struct Row {
+        int level;
+        std::function<void()> open;
+        std::string after;  // "level N" or "levels"
+    };
+    const std::vector<Row> table = {
+        {4, [] { LevelFailCommand([] { return 0.0; }).execute(); }, "level 4"},
+        {4, [] { LevelCompleteCommand().execute(); }, "level 5"},
+        {30, [] { LevelCompleteCommand().execute(); }, "levels"},
+    };
+    for (const Row& row : table) {
+        GameLocation& level = play(row.level);
+        row.open();
+        ASSERT_TRUE(UI::dialogExists()) << row.after;
+        backend.key(KeyCode::SPACE);
+        waitForLevel();
+        const std::string where = screen<LevelSelectScreen>() != nullptr ? "levels" : "level " + std::to_string(this->level()->levelModel->num);
+        EXPECT_EQ(where, row.after);
+        EXPECT_NE(GameLocation::instance(), &level);
+        EXPECT_FALSE(UI::dialogExists());
+    }
+    auto loading = std::make_shared<LoadingDialog>();
+    loading->show();
+    backend.key(KeyCode::SPACE);
+    EXPECT_FALSE(UI::dialogExists()) << "the loading dialog just closes";
+}
+
+TEST_F(DialogsTest, TheOutcomeOpensItsDialogAndAsksForAnAdvertisement) {
+    launchAndWait();
+    double draw = 0.79;
+    LocationScreen::setRandomSource([&] { return draw; });
+    GameLocation* level = &play(2);
+    LevelFailCommand().execute();
+    auto* fail = dialog<OurLevelFailDialog>();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(textOf(*fail, "txtLevelNum"), "2");
+    EXPECT_EQ(ads->shownCount(), 0) << "below 0.8: no advertisement";
+    clickPart(*fail->content(), "btnReplay");
+    level = waitForLevel();
+    draw = 0.8;
+    LevelFailCommand().execute();
+    EXPECT_EQ(ads->shownCount(), 1);
+    clickPart(*dialog<OurLevelFailDialog>()->content(), "btnLevels");
+    EXPECT_NE(screen<LevelSelectScreen>(), nullptr);
+
+    level = &play(2);
+    level->wayPointsCount = 2;
+    level->scorePoints = 20;
+    LevelCompleteCommand().execute();
+    auto* complete = dialog<OurLevelCompleteDialog>();
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(ads->shownCount(), 2) << "every win asks";
+    EXPECT_EQ(clipOf(*complete, "mcWaypoints")->currentFrame(), 3);
+    EXPECT_EQ(textOf(*complete, "txtLevelScore"), "20");
+    EXPECT_EQ(textOf(*complete, "txtTotalScore"), "20");
+    EXPECT_EQ(textOf(*complete, "txtLevelNum"), "2");
+    EXPECT_FALSE(level->paused()) << "the level plays on behind the dialog";
+    wait(600);  // taps reach the dialog once it has grown out
+    clickPart(*complete->content(), "btnReplay");
+    EXPECT_EQ(waitForLevel()->levelModel->num, 2);
+
+    level = waitForLevel();
+    level->wayPointsCount = 3;
+    LevelCompleteCommand().execute();
+    EXPECT_EQ(clipOf(*dialog<OurLevelCompleteDialog>(), "mcWaypoints")->currentFrame(), 4);
+    wait(600);
+    clickPart(*dialog<OurLevelCompleteDialog>()->content(), "btnNext");
+    EXPECT_EQ(waitForLevel()->levelModel->num, 3);
+}
+
+TEST_F(DialogsTest, TheTenthPerfectLevelBringsTheBronzeMedalSlidingIn) {
+    perfectLevels(9);
+    launchAndWait();
+    GameLocation& level = play(10);
+    level.wayPointsCount = 3;
+    level.scorePoints = 30;
+    const int medalSounds = played("medal");
+    LevelCompleteCommand().execute();
+    auto* complete = dialog<OurLevelCompleteDialog>();
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(complete->medalView().shown());
+    auto medal = clipOf(*complete, "mcMedal");
+    EXPECT_EQ(medal->currentFrame(), 3);
+    const double rest = medal->y() + 15;
+    EXPECT_EQ(medal->alpha(), 0);
+    EXPECT_EQ(played("medal") - medalSounds, 1);
+    wait(480);
+    EXPECT_EQ(medal->y(), rest - 15) << "still waiting";
+    wait(300);
+    EXPECT_GT(medal->y(), rest - 15);
+    EXPECT_LT(medal->y(), rest);
+    EXPECT_GT(medal->alpha(), 0);
+    wait(400);
+    EXPECT_DOUBLE_EQ(medal->y(), rest);
+    EXPECT_DOUBLE_EQ(medal->alpha(), 1);
+    EXPECT_EQ(textOf(*complete, "txtTotalScore"), "300");
+
+    // The next win brings no new medal: no view, no sound.
+    clickPart(*complete->content(), "btnNext");
+    GameLocation& next = *waitForLevel();
+    next.wayPointsCount = 3;
+    LevelCompleteCommand().execute();
+    EXPECT_FALSE(dialog<OurLevelCompleteDialog>()->medalView().shown());
+    EXPECT_FALSE(clipOf(*dialog<OurLevelCompleteDialog>(), "mcMedal")->visible());
+    EXPECT_EQ(played("medal") - medalSounds, 1);
+}
+
+TEST_F(DialogsTest, AfterTheLastLevelTheGameCompleteDialogShowsTheMedalHeld) {
+    perfectLevels(20);
+    launchAndWait();
+    play(30);
+    LevelCompleteCommand().execute();
+    auto* finish = dialog<GameCompleteDialog>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(clipOf(*finish, "mcCurrentMedal")->currentFrame(), 2) << "silver";
+    EXPECT_TRUE(clipOf(*finish, "mcCurrentMedal")->visible());
+    EXPECT_EQ(Application::instance().data().activeLevelNum(), 31);
+    wait(600);
+    clickPart(*finish->content(), "btnMainMenu");
+    EXPECT_EQ(UI::currentScreen()->windowName(), "boltreef::game::screens::StartScreen");
+}
+
+TEST_F(DialogsTest, TheCircleEffectsRevealThroughACircleThatReachesTheCorners) {
+    launchAndWait();
+    auto content = boltreef::platform::utils::DisplayUtil::createRectSprite(700, 525, 0x336699);
+    root->addChild(content);
+    backend.stage().addChild(root);
+    auto in = boltreef::game::effects::CircleMaskInEffect::create(content);
+    in->execute();
+    EXPECT_EQ(content->mask(), in->mask());
+    EXPECT_EQ(root->getChildIndex(in->picture()), root->getChildIndex(content) - 1) << "the old picture beneath";
+    EXPECT_EQ(in->mask()->x(), 350);
+    EXPECT_EQ(in->mask()->y(), 262.5);
+    EXPECT_EQ(in->radius(), 0);
+    wait(250);
+    EXPECT_GT(in->radius(), CircleMask::FULL_RADIUS / 2) << "eased out: past half way at half time";
+    wait(300);
+    EXPECT_FALSE(in->running());
+    EXPECT_DOUBLE_EQ(in->radius(), CircleMask::FULL_RADIUS);
+    EXPECT_EQ(content->mask(), nullptr);
+    EXPECT_EQ(in->picture()->parent(), nullptr);
+    EXPECT_EQ(in->mask()->parent(), nullptr);
+
+    auto out = boltreef::game::effects::CircleMaskOutEffect::create(content);
+    out->execute();
+    EXPECT_EQ(root->getChildAt(root->numChildren() - 2), out->picture()) << "the old picture on top";
+    EXPECT_EQ(out->picture()->mask(), out->mask());
+    wait(250);
+    EXPECT_NEAR(out->radius(), CircleMask::FULL_RADIUS / 2, 20) << "linear";
+    wait(300);
+    EXPECT_DOUBLE_EQ(out->radius(), 0);
+    EXPECT_EQ(out->picture()->parent(), nullptr);
+}
