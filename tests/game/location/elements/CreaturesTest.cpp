@@ -1,0 +1,116 @@
+// The crab, the shark and the skate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/components/Direction8.h"
+#include "engine/rendering/BitmapClipRenderer.h"
+#include "game/location/ActorEntity.h"
+#include "game/location/LocationFixture.h"
+#include "game/location/elements/crab/CrabIdleState.h"
+#include "game/location/walkthrough/ActionRecorder.h"
+#include "game/location/walkthrough/ActivateComponentAction.h"
+#include "physics/BodyType.h"
+#include "physics/PhysicsBody.h"
+#include "platform/display/Stage.h"
+
+using namespace boltreef;
+using engine::components::Direction8;
+using game::location::elements::crab::CrabIdleState;
+
+namespace {
+
+class CreaturesTest : public tests::LocationFixture {
+protected:
+    void TearDown() override {
+        stage->removeChildren();
+        LocationFixture::TearDown();
+    }
+    GameLocation& play(std::string_view content) {
+        GameLocation& location = start(content);
+        stage->addChild(location.content);
+        return location;
+    }
+    void tap(double x, double y) {
+        stage->pointerDown(x, y);
+        stage->pointerUp(x, y);
+    }
+    static CrabIdleState& crab(const std::string& name) { return dynamic_cast<CrabIdleState&>(*actor(name)->state()); }
+    static bool tinted(const std::string& name) { return !actor(name)->renderer()->sprite()->filters().empty(); }
+    // Ticks until the crab rests again (at most `limit`); the ticks it walked.
+    int walkOut(const std::string& name, int limit = 200) {
+        int ticks = 0;
+        while (crab(name).isWalking() && ticks < limit) {
+            tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>();
+};
+
+}  // namespace
+
+TEST_F(CreaturesTest, ATappedCrabWalksToTheEndOfItsTrackStopsAndComesBackOnTheNextTap) {
+    auto& location = play("<item id='McCrabRight' x='300' y='300'/>");
+    auto walker = actor("McCrabRight0");
+    const double startX = walker->position()->x;
+    EXPECT_EQ(walker->body()->type(), physics::BodyType::STATIC);
+    EXPECT_TRUE(tinted("McCrabRight0"));
+
+    tap(300, 290);
+    ASSERT_EQ(location.actionRecorder->records().size(), 1u);
+    EXPECT_EQ(static_cast<game::location::walkthrough::ActivateComponentAction&>(*location.actionRecorder->records().front().action).path,
+              "McCrabRight0/CrabIdleState1");
+    tick();
+    const unsigned setOff = location.engine->currentTick();
+    ASSERT_TRUE(crab("McCrabRight0").isWalking());
+    EXPECT_EQ(walker->body()->type(), physics::BodyType::DYNAMIC);
+    EXPECT_TRUE(tinted("McCrabRight0"));  // in both pictures
+    EXPECT_EQ(sounds->startLog().back(), "crab");
+    tick(3);
+    tap(walker->position()->x, 290);  // a walking crab takes no taps
+    EXPECT_EQ(location.actionRecorder->records().size(), 1u);
+
+    // 64 pixels at 1.5 units a simulated second, 2.25 pixels a step; it stops 0.05 units (1.5 pixels)
+    // short of the end, or within the step that passes that point.
+    walkOut("McCrabRight0");
+    EXPECT_NEAR(location.engine->currentTick() - setOff, (64 - 1.5) / 2.25, 2);
+    EXPECT_NEAR(walker->position()->x, startX + 64 - 1.5, 1.5);
+    EXPECT_EQ(crab("McCrabRight0").direction(), Direction8::LEFT);
+    EXPECT_EQ(walker->body()->type(), physics::BodyType::STATIC);
+
+    tap(walker->position()->x, 290);
+    tick();
+    walkOut("McCrabRight0");
+    EXPECT_NEAR(walker->position()->x, startX - 64 + 1.5, 1.5);  // all the way to the other end
+    EXPECT_EQ(crab("McCrabRight0").direction(), Direction8::RIGHT);
+}
+
+TEST_F(CreaturesTest, TwoTapsBeforeOneTickStartOneWalkAndALeftCrabIsNeverTinted) {
+    auto& location = play("<item id='McCrabLeft' x='300' y='300'/>");
+    EXPECT_EQ(crab("McCrabLeft0").direction(), Direction8::LEFT);
+    tap(300, 290);
+    tap(300, 290);
+    EXPECT_EQ(location.actionRecorder->records().size(), 2u);
+    tick();
+    EXPECT_TRUE(crab("McCrabLeft0").isWalking());
+    walkOut("McCrabLeft0");
+    EXPECT_EQ(crab("McCrabLeft0").direction(), Direction8::RIGHT);  // one walk, one turn
+    tap(actor("McCrabLeft0")->position()->x, 290);
+    tick();
+    ASSERT_TRUE(crab("McCrabLeft0").isWalking());
+    EXPECT_FALSE(tinted("McCrabLeft0"));  // walking right, still its own colour
+}
+
+TEST_F(CreaturesTest, ACrabBlockedAtTheStartGivesUpAfterThirtyOneTicksAndTurns) {
+    // A wall right against its right side.
+    play("<item id='McCrabRight' x='300' y='300'/><item id='McBlock3' x='361' y='300'/>");
+    const double startX = actor("McCrabRight0")->position()->x;
+    tap(300, 290);
+    tick();
+    const int walked = walkOut("McCrabRight0");
+    EXPECT_NEAR(walked, 31, 1);
+    EXPECT_NEAR(actor("McCrabRight0")->position()->x, startX, 1);
+    EXPECT_EQ(crab("McCrabRight0").direction(), Direction8::LEFT);
+}
