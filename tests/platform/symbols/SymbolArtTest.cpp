@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Creatures, ElementClips,
-    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false}),
+    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
+                      ClipSpec{"McSharkIdle", false}, ClipSpec{"McSharkReady", false},
+                      ClipSpec{"McSharkHiding", false}, ClipSpec{"McSharkStars", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
@@ -280,6 +282,8 @@ TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
         {"McSpiderOn", 1, "McSpiderIdle", 1},    // the body of a spider that is on
         {"McCannonIdle", 1, "McCannonReady", 1},  // loading
         {"McCannonFire", 0, "McCannonIdle", 1},   // back to waiting after a shot
+        {"McShark", 1, "McSharkIdle", 1},         // the body of a waiting shark
+        {"McSkate", 1, "McSkateAnim", 1},         // the skate's body and the picture shown over it
     };
     const display::Rectangle area(-100, -100, 200, 200);
     for (const HandOver& c : cases) {

@@ -234,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Creatures, ShippedTemplates,
     ::testing::Values(TemplateSpec{"McCrabLeft", 82, 50, {{"sh", 8}}, false},
-                      TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false}),
+                      TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false},
+                      TemplateSpec{"McShark", 109, 56, {{"sh", 8}, {"sh", 6}, {"sh", 4}}, false},
+                      TemplateSpec{"McSkate", 116, 32, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace
