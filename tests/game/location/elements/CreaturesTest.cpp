@@ -3,11 +3,17 @@
 
 #include <cmath>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
 #include "engine/components/Direction8.h"
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/LocationFixture.h"
 #include "game/location/elements/crab/CrabIdleState.h"
+#include "game/location/elements/shark/SharkFlyOutState.h"
+#include "game/location/elements/shark/SharkIdleState.h"
+#include "game/location/elements/shark/SharkLaunchedState.h"
 #include "game/location/walkthrough/ActionRecorder.h"
 #include "game/location/walkthrough/ActivateComponentAction.h"
 #include "physics/BodyType.h"
@@ -17,6 +23,9 @@
 using namespace boltreef;
 using engine::components::Direction8;
 using game::location::elements::crab::CrabIdleState;
+using game::location::elements::shark::SharkFlyOutState;
+using game::location::elements::shark::SharkIdleState;
+using game::location::elements::shark::SharkLaunchedState;
 
 namespace {
 
@@ -36,6 +45,17 @@ protected:
         stage->pointerUp(x, y);
     }
     static CrabIdleState& crab(const std::string& name) { return dynamic_cast<CrabIdleState&>(*actor(name)->state()); }
+    template <class State>
+    static bool inState(const std::string& name) {
+        auto found = actor(name);
+        return found && dynamic_cast<State*>(found->state().get()) != nullptr;
+    }
+    static bool allSensors(const physics::PhysicsBody& body) {
+        for (const b2Fixture* f = body.boxBody()->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (!f->IsSensor()) return false;
+        }
+        return true;
+    }
     static bool tinted(const std::string& name) { return !actor(name)->renderer()->sprite()->filters().empty(); }
     // Ticks until the crab rests again (at most `limit`); the ticks it walked.
     int walkOut(const std::string& name, int limit = 200) {
@@ -113,4 +133,74 @@ TEST_F(CreaturesTest, ACrabBlockedAtTheStartGivesUpAfterThirtyOneTicksAndTurns) 
     EXPECT_NEAR(walked, 31, 1);
     EXPECT_NEAR(actor("McCrabRight0")->position()->x, startX, 1);
     EXPECT_EQ(crab("McCrabRight0").direction(), Direction8::LEFT);
+}
+
+TEST_F(CreaturesTest, ATappedSharkShootsTheWayItFacesAndIsStunnedAtItsFirstImpact) {
+    auto& location = play("<item id='McShark' x='150' y='250'/><item id='McShark' x='550' y='250' f='1'/>"
+                          "<item id='McBlock3' x='350' y='400'/>");
+    auto shark = actor("McShark0");
+    auto flipped = actor("McShark1");
+    EXPECT_EQ(shark->body()->type(), physics::BodyType::STATIC);
+    tap(150, 250);
+    tap(550, 250);
+    EXPECT_EQ(location.actionRecorder->records().size(), 2u);
+    tick();
+    ASSERT_TRUE(inState<SharkLaunchedState>("McShark0"));
+    EXPECT_TRUE(shark->body()->fixedRotation());
+    EXPECT_TRUE(shark->body()->isBullet());
+    tick();
+    EXPECT_GT(shark->body()->linearVelocity().x, 100);
+    EXPECT_LT(flipped->body()->linearVelocity().x, -100);  // a flipped shark goes the other way
+    // The two meet in the middle: that one contact stuns both.
+    int ticks = 0;
+    for (; ticks < 60 && !(dynamic_cast<SharkLaunchedState&>(*shark->state()).contacted()); ++ticks) tick();
+    ASSERT_LT(ticks, 60);
+    EXPECT_TRUE(dynamic_cast<SharkLaunchedState&>(*flipped->state()).contacted());
+    tick();
+    ASSERT_TRUE(inState<SharkFlyOutState>("McShark0"));
+    EXPECT_TRUE(inState<SharkFlyOutState>("McShark1"));
+    EXPECT_EQ(shark->rotation()->value, 0);
+    EXPECT_FALSE(allSensors(*shark->body()));
+    // A ghost from the 7th tick of its fly-out on, rising from the 30th.
+    tick(6);
+    EXPECT_FALSE(allSensors(*shark->body()));
+    tick();
+    EXPECT_TRUE(allSensors(*shark->body()));
+    tick(23);
+    const double sinking = shark->body()->linearVelocity().y;
+    EXPECT_GT(sinking, 0);
+    tick(20);
+    EXPECT_LT(shark->body()->linearVelocity().y, sinking);
+    tick(200);
+    EXPECT_EQ(shark->parent(), nullptr);  // floated out of the scene
+}
+
+TEST_F(CreaturesTest, AFallingBoxLaunchesAnIdleShark) {
+    play("<item id='McShark' x='300' y='300'/><item id='McBox3' x='300' y='200'/>");
+    for (int i = 0; i < 40 && inState<SharkIdleState>("McShark0"); ++i) tick();
+    EXPECT_FALSE(inState<SharkIdleState>("McShark0"));
+}
+
+TEST_F(CreaturesTest, ASkateShuttlesBetweenItsEndsCarryingWhatRestsOnIt) {
+    play("<item id='Skate' x='150' y='300' endPointX='206.6' endPointY='1.15'/><item id='McBox3' x='150' y='270'/>");
+    auto skate = actor("Skate0");
+    auto box = actor("McBox31");
+    double farthest = 0;
+    int turns = 0;
+    double last = 0;
+    double lastStep = 0;
+    for (int i = 0; i < 400; ++i) {
+        tick();
+        const double x = skate->position()->x - 150;
+        const double step = x - last;
+        if (lastStep > 0 && step < 0) ++turns;
+        if (lastStep < 0 && step > 0) ++turns;
+        if (step != 0) lastStep = step;
+        last = x;
+        farthest = std::max(farthest, x);
+        if (i == 60) EXPECT_GT(box->position()->x, 200);  // riding along
+    }
+    EXPECT_NEAR(farthest, 206.6 - 1.5, 3);  // turns 0.05 units before the end
+    EXPECT_GE(turns, 3);                     // and back, again and again
+    EXPECT_GT(skate->position()->x, 140);
 }

@@ -42,7 +42,13 @@ void SharkLaunchedState::launch() {
 
 void SharkLaunchedState::checkSpeed() {
     const auto& body = entity().body();
-    if (body && body->linearVelocityMod() < STALL_SPEED) processContact(std::nullopt);
+    if (!body) return;
+    // Only a shark that flew fast can slow down: one launched slower (a heavy outline) flies until it hits.
+    if (body->linearVelocityMod() >= STALL_SPEED) {
+        wasFast_ = true;
+    } else if (wasFast_) {
+        processContact(std::nullopt);
+    }
 }
 
 void SharkLaunchedState::processContact(const std::optional<Vector2>& point) {

@@ -10,7 +10,7 @@ public:
     static constexpr const char* FLY_PICTURE = "McSharkFly";
     static constexpr const char* HIDING_ANIMATION = "McSharkHiding";
     static constexpr const char* BANG_ANIMATION = "McContactBang";
-    static constexpr double STALL_SPEED = 600;  // pixels per second: slower counts as an impact
+    static constexpr double STALL_SPEED = 600;  // pixels per second: slowing below it counts as an impact
     static constexpr double STUN_DELAY = 10;    // milliseconds: the next tick
 
     std::string_view className() const override { return "SharkLaunchedState"; }
@@ -27,6 +27,7 @@ private:
     void flyOut();
 
     bool contacted_ = false;
+    bool wasFast_ = false;
 };
 
 }  // namespace boltreef::game::location::elements::shark
