@@ -280,3 +280,25 @@ TEST_F(CannonTest, TheBarrelLooksLivelyWhileSomethingIsNearAndCalmsDownWhenAllHa
     EXPECT_EQ(picture(), idleFrames);
     EXPECT_EQ(cannon->renderer()->layer(), GameLocation::current().middleLayer);
 }
+
+TEST_F(CannonTest, AFingerAimsByDraggingAndFiresWhenItLifts) {
+    auto& location = play(LOADED);
+    auto& cannon = loadCannon();
+    constexpr int FINGER = 1;
+    stage->pointerDown(300, 300, FINGER);
+    tick(3);
+    for (int i = 0; i <= 20; ++i) {
+        stage->pointerMove(300 + 10 * i, 300 - 5 * i, FINGER);
+        tick();
+    }
+    tick(3);
+    EXPECT_EQ(cannon.mousePos().x, 500);
+    EXPECT_EQ(cannon.mousePos().y, 200);
+    EXPECT_TRUE(location.actionRecorder->pendingCount() == 0);
+    stage->pointerUp(500, 200, FINGER);
+    ASSERT_EQ(location.actionRecorder->pendingCount(), 1u);
+    EXPECT_NE(dynamic_cast<CannonFireAction*>(location.actionRecorder->records().back().action.get()), nullptr);
+    tick();
+    EXPECT_NE(dynamic_cast<CannonFireState*>(actor("McCannon0")->state().get()), nullptr);
+    EXPECT_GT(actor("McBall11")->body()->linearVelocity().x, 0);  // off to the right, where the finger went
+}
