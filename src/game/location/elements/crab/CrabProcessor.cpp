@@ -49,6 +49,10 @@ void CrabProcessor::process(pugi::xml_node item) {
                                                                    body->getWorldCenter(), ends.p2);
     crab->setState(std::make_shared<CrabIdleState>(joint, direction_));
     location().engine->addComponent(joint);
+    // The track shows where the crab can walk: drawn once, behind the pieces.
+    auto trackPicture = engine::rendering::BitmapSpriteRenderer::captureSprite(*track);
+    trackPicture->setLayer(location().backLayer);
+    crab->addComponent(trackPicture);
 }
 
 }  // namespace boltreef::game::location::elements::crab
