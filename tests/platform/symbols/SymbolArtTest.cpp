@@ -237,19 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McDisRect2Hiding", true}, ClipSpec{"McDisCircle2Anim", false},
                       ClipSpec{"McDisCircle2Hiding", true}, ClipSpec{"McBombIdleAnim", false},
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
-                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false}),
+                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
+                      ClipSpec{"McTubeFlowAnim", false}, ClipSpec{"McAirFlowIdle", false},
+                      ClipSpec{"McAirFlowAnim", false}, ClipSpec{"McTouchBubble", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Machines, ElementClips,
+    MachinesAndCreatures, ElementClips,
     ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false},
                       ClipSpec{"McCannonIdle", false}, ClipSpec{"McCannonActive", false},
-                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Creatures, ElementClips,
-    ::testing::Values(ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
+                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false},
+                      ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
                       ClipSpec{"McSharkIdle", false}, ClipSpec{"McSharkReady", false},
                       ClipSpec{"McSharkHiding", false}, ClipSpec{"McSharkStars", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -290,6 +288,124 @@ TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         EXPECT_TRUE(samePixels(*drawFrame(c.from, c.fromFrame, area), *drawFrame(c.to, c.toFrame, area)));
     }
+}
+
+// A tube shows its current as tiles laid side by side, each one tile width after the last, all on
+// the same frame: a tile that drew outside its bounds outline on some frame would leave gaps or
+// double streaks at the joins. The tube's own zone is a whole number of tiles, as tall as one.
+TEST(SymbolArt, TheTubeCurrentTilesEdgeToEdge) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto tile = library.create("McTubeFlowAnim");
+    auto* clip = dynamic_cast<display::AnimatedClip*>(tile.get());
+    ASSERT_NE(clip, nullptr);
+    auto outline = clip->getChildByName("bounds");
+    ASSERT_NE(outline, nullptr);
+    const display::Rectangle box = outline->getBounds(clip);
+    EXPECT_NEAR(box.x, 0, 1e-9) << "tiles are laid from x 0";
+    EXPECT_NEAR(box.y + box.height / 2, 0, 1e-9) << "the current runs along y 0";
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        clip->gotoAndStop(frame);
+        const display::Rectangle drawn = clip->getBounds(clip);
+        EXPECT_NEAR(drawn.left(), box.left(), 0.01);
+        EXPECT_NEAR(drawn.right(), box.right(), 0.01);
+        EXPECT_NEAR(drawn.top(), box.top(), 0.01);
+        EXPECT_NEAR(drawn.bottom(), box.bottom(), 0.01);
+    }
+
+    auto tube = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McTube"));
+    ASSERT_NE(tube, nullptr);
+    auto zone = tube->getChildByName("sh");
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle area = zone->getBounds(tube.get());
+    EXPECT_NEAR(area.x, 0, 1e-9);
+    EXPECT_NEAR(area.y, box.y, 1e-9);
+    EXPECT_NEAR(area.height, box.height, 1e-9);
+    const double tiles = area.width / box.width;
+    EXPECT_NEAR(tiles, std::round(tiles), 1e-9);
+}
+
+// The air flow pushes away from the vent's origin, and its push fades to nothing 200 units from
+// there: the origin is the middle of the mouth on top of the vent's body, and the blowing zone
+// starts at the mouth and ends within that reach.
+TEST(SymbolArt, TheAirFlowBlowsFromTheMiddleOfItsMouth) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto vent = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlow"));
+    auto sensor = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlowSensor"));
+    ASSERT_NE(vent, nullptr);
+    ASSERT_NE(sensor, nullptr);
+    auto body = vent->getChildByName("sh_body");
+    auto zone = std::dynamic_pointer_cast<display::DisplayContainer>(sensor->getChildByName("sh_sensor"));
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle ventBox = body->getBounds(vent.get());
+    EXPECT_NEAR(ventBox.x + ventBox.width / 2, 0, 1e-9);
+    EXPECT_LE(ventBox.top(), 0);
+    EXPECT_GE(ventBox.top(), -10) << "the origin is not at the mouth";
+    const display::Rectangle zoneBox = zone->getBounds(sensor.get());
+    EXPECT_NEAR(zoneBox.x + zoneBox.width / 2, 0, 1e-9);
+    EXPECT_GE(zoneBox.bottom(), ventBox.top()) << "the zone does not reach down to the mouth";
+    EXPECT_LT(zoneBox.bottom(), ventBox.top() + 10) << "the zone reaches into the vent";
+    for (const auto& point : zone->children())
+        EXPECT_LE(std::hypot(point->x(), point->y()), 200) << point->name() << " is beyond the push's reach";
+}
+
+// The level puts what a bubble swallows just below the bubble's topmost child: that child must be
+// the picture's front (rim and glints), so the load is seen through the film, not over the bubble.
+TEST(SymbolArt, TheBubbleHoldsItsLoadUnderItsFront) {
+    auto bubble = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McBubbleWithObject"));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_GE(bubble->numChildren(), 3);
+    const auto& top = bubble->children().back();
+    EXPECT_EQ(top->name(), "front");
+    auto film = bubble->getChildByName("back");
+    ASSERT_NE(film, nullptr);
+    EXPECT_LT(bubble->getChildIndex(film), bubble->numChildren() - 1);
+    // The front covers the whole bubble, so every load inside lies under its rim.
+    const display::Rectangle front = top->getBounds(bubble.get());
+    const display::Rectangle outline = bubble->getChildAt(0)->getBounds(bubble.get());
+    EXPECT_LE(front.left(), outline.left());
+    EXPECT_GE(front.right(), outline.right());
+}
+
+// A level draws its fish (and bubbles, and the tiles of its currents) as vectors on every tick. A part
+// with its own alpha or colour effect would be drawn through a picture of its own each time, so
+// these keep their opacity in their paints, on every frame of every clip in them.
+void expectNoLayerEffects(display::DisplayObject& object, const std::string& path) {
+    EXPECT_DOUBLE_EQ(object.alpha(), 1) << path;
+    EXPECT_TRUE(object.colorTransform().isIdentity()) << path;
+    auto* container = dynamic_cast<display::DisplayContainer*>(&object);
+    if (!container) return;
+    auto* clip = dynamic_cast<display::AnimatedClip*>(&object);
+    const int frames = clip ? clip->totalFrames() : 1;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (clip) clip->gotoAndStop(frame);
+        for (const auto& child : container->children())
+            expectNoLayerEffects(*child, path + "/" + child->name() + (clip ? "@" + std::to_string(frame) : ""));
+    }
+}
+
+TEST(SymbolArt, PicturesDrawnEveryTickHaveNoLayerEffects) {
+    for (const char* name : {"McFish1", "McTouchBubble", "McTubeFlowAnim"}) {
+        auto picture = SymbolLibrary::instance().create(name);
+        expectNoLayerEffects(*picture, name);
+    }
+}
+
+// The fish swims towards +x at scale 1 and breathes its bubbles half its width ahead of its
+// origin; the game drives its tail, the clip "backPaddle", at a speed of its own.
+TEST(SymbolArt, TheFishFacesPlusXAndBeatsItsTail) {
+    auto fish = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McFish1"));
+    ASSERT_NE(fish, nullptr);
+    auto* tail = dynamic_cast<display::AnimatedClip*>(fish->getChildByName("backPaddle").get());
+    ASSERT_NE(tail, nullptr);
+    EXPECT_GE(tail->totalFrames(), 12);
+    const display::Rectangle whole = fish->getBounds(fish.get());
+    EXPECT_NEAR(whole.x + whole.width / 2, 0, 1) << "the origin is not the middle of the fish";
+    EXPECT_LT(tail->getBounds(fish.get()).right(), 0) << "the tail is not at the back";
+    auto pupil = fish->getChildByName("pupil");
+    ASSERT_NE(pupil, nullptr);
+    EXPECT_GT(pupil->getBounds(fish.get()).x, whole.x + whole.width / 2) << "the fish does not face +x";
 }
 
 // Children that code finds by name.
