@@ -8,7 +8,7 @@
 
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
-#include "game/location/LocationFixture.h"
+#include "game/location/elements/StagedLevelFixture.h"
 #include "game/location/elements/cannon/CannonData.h"
 #include "game/location/elements/cannon/CannonFireAction.h"
 #include "game/location/elements/cannon/CannonFireState.h"
@@ -33,17 +33,8 @@ namespace {
 // A cannon at (350, 400) pointing up, and a ball that drops into its mouth.
 constexpr const char* LOADED = "<item id='McCannon' x='350' y='400'/><item id='McBall1' x='350' y='300'/>";
 
-class CannonTest : public tests::LocationFixture {
+class CannonTest : public tests::StagedLevelFixture {
 protected:
-    void TearDown() override {
-        stage->removeChildren();
-        LocationFixture::TearDown();
-    }
-    GameLocation& play(std::string_view content, std::string_view walkthrough = {}) {
-        GameLocation& location = start(content, walkthrough);
-        stage->addChild(location.content);
-        return location;
-    }
     static CannonReadyState* ready(const std::string& cannon = "McCannon0") {
         return dynamic_cast<CannonReadyState*>(actor(cannon)->state().get());
     }
@@ -53,11 +44,6 @@ protected:
         if (ready(cannon) == nullptr || !ready(cannon)->isSetUp()) throw std::runtime_error("the cannon did not load");
         return *ready(cannon);
     }
-    void click(double x, double y) {
-        stage->pointerDown(x, y);
-        stage->pointerUp(x, y);
-    }
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>();
 };
 
 }  // namespace
@@ -125,7 +111,7 @@ TEST_F(CannonTest, ThePointerIsSampledEveryThreeTicksAndAClickFiresTheShotAsItSt
     for (int i = 0; i < 60 && ready() == nullptr; ++i) tick();
     ASSERT_NE(ready(), nullptr);
     ASSERT_FALSE(ready()->isSetUp());
-    click(500, 200);
+    tap(500, 200);
     EXPECT_TRUE(location.actionRecorder->records().empty());
 
     auto& cannon = loadCannon();
@@ -146,8 +132,8 @@ TEST_F(CannonTest, ThePointerIsSampledEveryThreeTicksAndAClickFiresTheShotAsItSt
     const double power = cannon.currentPower();
     const double rotation = actor("McCannon0")->rotation()->value;
     const Vector2 velocity = cannon.startVelocity();
-    click(100, 100);
-    click(120, 100);  // one shot per load
+    tap(100, 100);
+    tap(120, 100);  // one shot per load
     ASSERT_EQ(location.actionRecorder->pendingCount(), 1u);
     auto& shot = dynamic_cast<CannonFireAction&>(*location.actionRecorder->records().back().action);
     EXPECT_EQ(shot.path, "McCannon0/CannonReadyState1");
@@ -178,7 +164,7 @@ TEST_F(CannonTest, TheTrajectoryLineIsWhereTheShellFlies) {
     tick(60);
     const std::vector<platform::display::Point> line = cannon.pathRenderer()->line().points();
     ASSERT_GT(line.size(), 30u);
-    click(450, 100);
+    tap(450, 100);
     auto ball = actor("McBall11");
     std::vector<Vector2> flight{ball->body()->getWorldCenter()};
     for (std::size_t i = 1; i < line.size(); ++i) {
@@ -217,7 +203,7 @@ TEST_F(CannonTest, ARecordedShotReplaysBitForBitAndTheReplayLeavesThePointerAlon
     loadCannon();
     stage->pointerMove(520, 160);
     tick(40);
-    click(520, 160);
+    tap(520, 160);
     std::vector<Vector2> live;
     for (int i = 0; i < 40; ++i) {
         tick();
@@ -235,7 +221,7 @@ TEST_F(CannonTest, ARecordedShotReplaysBitForBitAndTheReplayLeavesThePointerAlon
     EXPECT_TRUE(replayed.content->mouseChildren());
     stage->pointerMove(100, 500);                      // and ignores the pointer and clicks
     while (replayed.engine->currentTick() < fireTick - 1) tick();
-    click(100, 500);
+    tap(100, 500);
     EXPECT_TRUE(replayed.actionRecorder->records().empty());
     std::vector<Vector2> again;
     for (int i = 0; i < 40; ++i) {
@@ -255,7 +241,7 @@ TEST_F(CannonTest, OneClickFiresEveryLoadedCannonAndTapsComeBackWhenAllHaveFired
     loadCannon("McCannon0");
     loadCannon("McCannon2");
     EXPECT_EQ(CannonReadyState::cannonsCount(), 2);
-    click(350, 100);
+    tap(350, 100);
     tick();
     EXPECT_NE(dynamic_cast<CannonFireState*>(actor("McCannon0")->state().get()), nullptr);
     EXPECT_NE(dynamic_cast<CannonFireState*>(actor("McCannon2")->state().get()), nullptr);

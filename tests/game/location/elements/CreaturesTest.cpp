@@ -9,7 +9,7 @@
 #include "engine/components/Direction8.h"
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
-#include "game/location/LocationFixture.h"
+#include "game/location/elements/StagedLevelFixture.h"
 #include "game/location/elements/crab/CrabIdleState.h"
 #include "game/location/elements/shark/SharkFlyOutState.h"
 #include "game/location/elements/shark/SharkIdleState.h"
@@ -29,21 +29,8 @@ using game::location::elements::shark::SharkLaunchedState;
 
 namespace {
 
-class CreaturesTest : public tests::LocationFixture {
+class CreaturesTest : public tests::StagedLevelFixture {
 protected:
-    void TearDown() override {
-        stage->removeChildren();
-        LocationFixture::TearDown();
-    }
-    GameLocation& play(std::string_view content) {
-        GameLocation& location = start(content);
-        stage->addChild(location.content);
-        return location;
-    }
-    void tap(double x, double y) {
-        stage->pointerDown(x, y);
-        stage->pointerUp(x, y);
-    }
     static CrabIdleState& crab(const std::string& name) { return dynamic_cast<CrabIdleState&>(*actor(name)->state()); }
     template <class State>
     static bool inState(const std::string& name) {
@@ -66,7 +53,6 @@ protected:
         }
         return ticks;
     }
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>();
 };
 
 }  // namespace

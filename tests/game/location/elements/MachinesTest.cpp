@@ -6,7 +6,7 @@
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "engine/rendering/BitmapSpriteRenderer.h"
 #include "game/location/ActorEntity.h"
-#include "game/location/LocationFixture.h"
+#include "game/location/elements/StagedLevelFixture.h"
 #include "game/location/elements/mill/MillIdleState.h"
 #include "game/location/elements/spider/SpiderController.h"
 #include "game/location/walkthrough/ActionRecorder.h"
@@ -22,21 +22,8 @@ using game::location::elements::spider::SpiderController;
 
 namespace {
 
-class MachinesTest : public tests::LocationFixture {
+class MachinesTest : public tests::StagedLevelFixture {
 protected:
-    void TearDown() override {
-        stage->removeChildren();
-        LocationFixture::TearDown();
-    }
-    GameLocation& play(std::string_view content, std::string_view walkthrough = {}) {
-        GameLocation& location = start(content, walkthrough);
-        stage->addChild(location.content);
-        return location;
-    }
-    void tap(double x, double y) {
-        stage->pointerDown(x, y);
-        stage->pointerUp(x, y);
-    }
     static std::shared_ptr<BitmapClipRenderer> clip(const std::string& name) {
         return std::dynamic_pointer_cast<BitmapClipRenderer>(actor(name)->renderer());
     }
@@ -44,7 +31,6 @@ protected:
     static bool solidAt(double x, double y) {
         return !GameLocation::current().world->getBodiesAtPoint({x, y}).empty();
     }
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>();
 };
 
 }  // namespace
