@@ -25,8 +25,9 @@ const char* LevelOptions::helpText() {
            "                               McDisRect15 the block to tap).\n"
            "  --at-tick K                  Headless: take the --screenshot after tick K, 1 to 108000 (default: when\n"
            "                               the run ends).\n"
-           "  --solve                      Headless: search tap ticks on the level's tappable elements for a\n"
-           "                               walkthrough that wins with 3 way points, and print it.\n";
+           "  --solve                      Headless: search tap ticks on the level's tappable elements, and\n"
+           "                               cannon shots (turn and power on a grid) once a cannon is loaded, for\n"
+           "                               a walkthrough that wins with 3 way points, and print it.\n";
 }
 
 LevelOptions::Parsed LevelOptions::parse(const std::vector<std::string>& arguments, std::size_t& i,

@@ -6,6 +6,7 @@
 
 #include "common/geometry/Vector2.h"
 #include "common/utils/Random.h"
+#include "engine/components/Direction8.h"
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
 #include "game/location/PressArea.h"
@@ -13,17 +14,24 @@
 #include "game/location/elements/airbubbles/AirBubblesController.h"
 #include "game/location/elements/airflow/AirFlowProcessor.h"
 #include "game/location/elements/background/BackgroundProcessor.h"
+#include "game/location/elements/bobber/BobberProcessor.h"
 #include "game/location/elements/bolt/BoltProcessor.h"
 #include "game/location/elements/bomb/BombProcessor.h"
 #include "game/location/elements/bubble/BubbleWithObjectProcessor.h"
+#include "game/location/elements/cannon/CannonProcessor.h"
+#include "game/location/elements/crab/CrabProcessor.h"
 #include "game/location/elements/disobject/DisObjectProcessor.h"
 #include "game/location/elements/fish/FishController.h"
 #include "game/location/elements/joints/DefJointProcessor.h"
 #include "game/location/elements/joints/DistJointProcessor.h"
+#include "game/location/elements/mill/MillProcessor.h"
 #include "game/location/elements/player/PlayerProcessor.h"
 #include "game/location/elements/scenery/DecorationProcessor.h"
 #include "game/location/elements/scenery/DynamicObjectProcessor.h"
 #include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/shark/SharkProcessor.h"
+#include "game/location/elements/skate/SkateProcessor.h"
+#include "game/location/elements/spider/SpiderProcessor.h"
 #include "game/location/elements/spring/SpringProcessor.h"
 #include "game/location/elements/tube/TubeProcessor.h"
 #include "game/location/elements/waypoints/BonusProcessor.h"
@@ -76,15 +84,15 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     add("McDefJoint", std::make_unique<joints::DefJointProcessor>());
     add("McSpring", std::make_unique<spring::SpringProcessor>());
     add("McDistJoint", std::make_unique<joints::DistJointProcessor>());
-    standIn("McMill", "MillProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOff", "SpiderProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOn", "SpiderProcessor", SortOrders::DYNAMIC);
+    add("McMill", std::make_unique<mill::MillProcessor>());
+    add("McSpiderOff", std::make_unique<spider::SpiderProcessor>(false));
+    add("McSpiderOn", std::make_unique<spider::SpiderProcessor>(true));
     add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
     add("McBonus", std::make_unique<waypoints::BonusProcessor>());
-    standIn("McShark", "SharkProcessor", SortOrders::FRONT);
+    add("McShark", std::make_unique<shark::SharkProcessor>());
     add("McAirFlow", std::make_unique<airflow::AirFlowProcessor>());
-    standIn("McCannon", "CannonProcessor", SortOrders::FRONT);
-    standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
+    add("McCannon", std::make_unique<cannon::CannonProcessor>());
+    add("Skate", std::make_unique<skate::SkateProcessor>());
     for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
     disObject("McDisCircle2")->setDynamic();
     auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
@@ -94,11 +102,11 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
         add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
     }
     add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));
-    for (const char* kind : {"McBobber1", "McBobber2"}) standIn(kind, "BobberProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McBobber1", "McBobber2"}) add(kind, std::make_unique<bobber::BobberProcessor>(kind));
     add("McBubbleWithObject", std::make_unique<bubble::BubbleWithObjectProcessor>("McBubbleWithObject", "bubbleWithObject"));
     add("McTube", std::make_unique<tube::TubeProcessor>());
-    standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
-    standIn("McCrabLeft", "CrabProcessor", SortOrders::DYNAMIC);
+    add("McCrabRight", std::make_unique<crab::CrabProcessor>("McCrabRight", "crab", engine::components::Direction8::RIGHT));
+    add("McCrabLeft", std::make_unique<crab::CrabProcessor>("McCrabLeft", "crab", engine::components::Direction8::LEFT));
     for (const char* kind : {"McBall1", "McBall2", "McBall3"}) loose(kind);
     for (const char* kind : {"McGrass1", "McGrass1b", "McGrass2", "McGrass2b", "McGrass3", "McGrass3b", "McGrass3bb", "McGrass4",
                              "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {

@@ -121,7 +121,8 @@ void AirBubblesController::onImpact(physics::ContactListener& contact) {
 
 void AirBubblesController::addBubbleOnBody(physics::PhysicsBody& body) {
     const b2Body* box = body.boxBody();
-    if (box == nullptr || box->GetFixtureList() == nullptr) return;
+    // A body taken out of the simulation (a cannon's load) has no bounds to put a bubble in.
+    if (box == nullptr || !box->IsEnabled() || box->GetFixtureList() == nullptr) return;
     const b2AABB& bounds = box->GetFixtureList()->GetAABB(0);
     const double x = bounds.lowerBound.x + random_.next() * (bounds.upperBound.x - bounds.lowerBound.x);
     const double y = bounds.lowerBound.y + random_.next() * (bounds.upperBound.y - bounds.lowerBound.y);
