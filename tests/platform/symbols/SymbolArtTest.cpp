@@ -283,7 +283,7 @@ TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
         {"McShark", 1, "McSharkIdle", 1},         // the body of a waiting shark
         {"McSkate", 1, "McSkateAnim", 1},         // the skate's body and the picture shown over it
     };
-    const display::Rectangle area(-100, -100, 200, 200);
+    const display::Rectangle area{-100, -100, 200, 200};
     for (const HandOver& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         EXPECT_TRUE(samePixels(*drawFrame(c.from, c.fromFrame, area), *drawFrame(c.to, c.toFrame, area)));
