@@ -77,6 +77,12 @@ void LocationScreen::createLocation() {
     registerEvent(level.completeEvent(), completeListener_);
     registerEvent(level.failEvent(), failListener_);
     level.start();
+    if (play_ == Play::WALKTHROUGH) {
+        // Before its first recorded tick; the player watches.
+        level.walkthroughCompletesLevel = true;
+        level.playWalkthrough(level.levelModel->walkthrough());
+        level.content->setMouseChildren(false);
+    }
     readyEvent_.dispatch();
 }
 
