@@ -64,6 +64,9 @@ public:
     bool completed = false;
     bool failed = false;
     bool walkthroughMode = false;
+    // A replay shown to the player as the solution ends as a won game does (the result saved, the
+    // complete dialog); any other replay pauses once the nut is on the bolt.
+    bool walkthroughCompletesLevel = false;
     bool finished() const { return completed || failed; }
     // The tick in which the nut reached a bolt (0 while it has not): the level is won from then on,
     // before the screwing animation and the result.

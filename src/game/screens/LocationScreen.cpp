@@ -1,5 +1,6 @@
 #include "game/screens/LocationScreen.h"
 
+#include "common/logging/Logger.h"
 #include "common/utils/Random.h"
 #include "engine/cache/BitmapUtil.h"
 #include "game/data/GameMode.h"
@@ -19,6 +20,11 @@
 namespace boltreef::game::screens {
 
 namespace {
+
+common::logging::Logger& logger() {
+    static common::logging::Logger log(common::logging::LogSender::ofClass("boltreef::game::screens::LocationScreen"));
+    return log;
+}
 
 LocationScreen::RandomSource& randomSource() {
     static LocationScreen::RandomSource source;
@@ -77,6 +83,13 @@ void LocationScreen::createLocation() {
     registerEvent(level.completeEvent(), completeListener_);
     registerEvent(level.failEvent(), failListener_);
     level.start();
+    if (play_ == Play::WALKTHROUGH) {
+        // Before its first recorded tick; the player watches.
+        level.walkthroughCompletesLevel = true;
+        level.playWalkthrough(level.levelModel->walkthrough());
+        level.content->setMouseChildren(false);
+    }
+    logger().info(play_ == Play::WALKTHROUGH ? "Walkthrough started - level" : "Level started - level", level.levelModel->num);
     readyEvent_.dispatch();
 }
 

@@ -26,7 +26,11 @@ public:
     using RandomSource = std::function<double()>;
     static constexpr double FAIL_ADVERTISEMENT_FROM = 0.8;
 
-    LocationScreen() : AppScreen(TEMPLATE) {}
+    // PLAYER: the player plays. WALKTHROUGH: the level's stored walkthrough plays it to its end,
+    // which counts as the player's win; taps on the level do nothing meanwhile.
+    enum class Play { PLAYER, WALKTHROUGH };
+
+    explicit LocationScreen(Play play = Play::PLAYER) : AppScreen(TEMPLATE), play_(play) {}
     ~LocationScreen() override;
 
     std::optional<std::string_view> music() const override { return media::Sounds::game_back; }
@@ -53,6 +57,7 @@ private:
     void onLevelComplete();
     void onLevelFail();
 
+    Play play_;
     location::GameLocation* location_ = nullptr;
     std::shared_ptr<dialogs::LoadingDialog> loading_;
     // What was on screen when the level was asked for: it covers this screen, still, behind the

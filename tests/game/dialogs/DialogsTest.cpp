@@ -75,14 +75,15 @@ TEST_F(DialogsTest, SpaceRunsEachDialogsDefaultAction) {
         {30, [] { LevelCompleteCommand().execute(); }, "levels"},
     };
     for (const Row& row : table) {
-        GameLocation& level = play(row.level);
+        // The level's engine goes with it (a new level may take the freed place of the old one).
+        std::weak_ptr<boltreef::engine::core::Engine> oldEngine = play(row.level).engine;
         row.open();
         ASSERT_TRUE(UI::dialogExists()) << row.after;
         backend.key(KeyCode::SPACE);
         waitForLevel();
         const std::string where = screen<LevelSelectScreen>() != nullptr ? "levels" : "level " + std::to_string(this->level()->levelModel->num);
         EXPECT_EQ(where, row.after);
-        EXPECT_NE(GameLocation::instance(), &level);
+        EXPECT_TRUE(oldEngine.expired()) << row.after;
         EXPECT_FALSE(UI::dialogExists());
     }
     auto loading = std::make_shared<LoadingDialog>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +46,7 @@ protected:
                                     std::to_string(::getpid()) + "/exe --gtest_filter=EndToEndSecondProcess.* 2>&1";
         std::string output;
         FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return "popen failed";
+        if (!pipe) return errno == ENOSYS ? "no processes" : "popen failed";
         char buffer[4096];
         while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
         const int status = ::pclose(pipe);
@@ -92,6 +93,7 @@ TEST_F(EndToEndTest, FromTheStartScreenThroughLevelOneToLevelTwo) {
     EXPECT_EQ(level()->levelModel->num, 2);
 
     const std::string output = runSecondProcess();
+    if (output == "no processes") GTEST_SKIP() << "no second process in WebAssembly";
     EXPECT_NE(output.find("second process: level 1 won with 3 way points"), std::string::npos) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
