@@ -131,7 +131,9 @@ void PictureCache::Watch::see(const Watch& before, std::uint64_t now) {
     unchangedRenders = before.digest == now ? std::min(before.unchangedRenders + 1, SETTLE_RENDERS) : 0;
 }
 
-bool PictureCache::Watch::still() const { return unchangedRenders >= (hasChanged ? SETTLE_RENDERS : 1); }
+// A part is kept from the first time it is seen (a new screen's first frame makes its pictures),
+// unless it has changed since.
+bool PictureCache::Watch::still() const { return !hasChanged || unchangedRenders >= SETTLE_RENDERS; }
 
 void PictureCache::render(Renderer& renderer, const DisplayObject& object, const Matrix& device) {
     if (!enabled()) return renderer.renderBodyDirect(object, device);
@@ -144,7 +146,7 @@ void PictureCache::render(Renderer& renderer, const DisplayObject& object, const
         deviceMoved_ = rendered_;
         deviceSteadyRenders_ = 0;
     }
-    const bool deviceSteady = deviceSteadyRenders_ >= (deviceMoved_ ? SETTLE_RENDERS : 1);
+    const bool deviceSteady = !deviceMoved_ || deviceSteadyRenders_ >= SETTLE_RENDERS;
     lastDevice_ = device;
     rendered_ = true;
     watchParts(object, whole);
@@ -160,10 +162,7 @@ void PictureCache::render(Renderer& renderer, const DisplayObject& object, const
             first = end;
             continue;
         }
-        if (!part.whole.hasChanged) {
-            // Not seen long enough to tell.
-            drawParts(renderer, object, whole, device, first, 1);
-        } else if (!whole && part.faded.still() && part.object->colorTransform().isAlphaOnly()) {
+        if (!whole && part.faded.still() && part.object->colorTransform().isAlphaOnly()) {
             drawRun(renderer, object, whole, device, Run{first, 1, true}, deviceSteady);
         } else if (!drawFromReel(renderer, object, whole, device, first, deviceSteady)) {
             // A changing group that no reel holds may hold still parts of its own: they are kept
