@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build release debug play test bench web-test fuzz clean
+.PHONY: deps build release debug play test bench web web-test serve fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -30,12 +30,23 @@ test: debug
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
-# The platform-free core (common, engine, motion) built with Emscripten, its tests run by node.
-web-test:
+# The game as a web page in build/web/ (index.html, boltreef.js, .wasm, .data), built with
+# Debian's Emscripten over libraries compiled from Debian's sources (scripts/build-deps web).
+web:
 	@./scripts/install-deps web
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
-	ctest --preset web
+
+# Every test suite built for WebAssembly and run by node, then the page in Chromium.
+web-test: web
+	ctest --preset web -j 6
+	./tests/web/run
+
+# The page for a person to play: http://127.0.0.1:$(PORT)/ (Ctrl+C stops the server).
+PORT ?= 8000
+serve: web
+	@echo "Bolt Reef: open http://127.0.0.1:$(PORT)/ in a browser (Ctrl+C stops the server)"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build/web
 
 # The readers of outside input under libFuzzer (clang, ASan + UBSan, build/fuzz): each harness
 # runs FUZZ_SECONDS on every core (FUZZ_JOBS, FUZZ_TARGETS: see scripts/fuzz). `make test`

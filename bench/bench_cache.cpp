@@ -1,8 +1,9 @@
 // The bitmap cache's start-up job: every level animation (PrepareCacheCommand's 37 kinds) made
 // from the symbol library and prerendered from scratch, without a per-tick budget, at pixel
 // scale 1 and 2. Goals on the reference machine: at most 250 ms at scale 1 and 600 ms at scale 2,
-// at most 64 MB of cache at scale 2. Then the per-tick cost of a level's worth of bitmap clip
-// renderers playing those frames, which must allocate nothing.
+// at most 64 MB of cache at scale 2; each kind alone at scale 1, to see where that time goes. Then
+// the per-tick cost of a level's worth of bitmap clip renderers playing those frames, which must
+// allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <limits>
@@ -72,6 +73,24 @@ void BM_PrerenderAllKinds(benchmark::State& state) {
     StageReference::reset();
 }
 BENCHMARK(BM_PrerenderAllKinds)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One kind at scale 1, fresh from the symbol library each time: which clips the job's time goes to.
+void BM_PrerenderOneKind(benchmark::State& state) {
+    const std::string kind(PrepareCacheCommand::CLIP_KINDS.at(static_cast<std::size_t>(state.range(0))));
+    state.SetLabel(kind);
+    auto stage = outputAt(1);
+    const auto& library = boltreef::platform::symbols::SymbolLibrary::instance();
+    double bytes = 0;
+    for (auto _ : state) {
+        boltreef::engine::cache::ClipPrerenderer::resetStatistics();
+        boltreef::engine::cache::ClipPrerenderer prerenderer(library.create(kind));
+        prerenderer.renderAllFrames();
+        bytes = prerenderer.statRecord().totalBytes();
+    }
+    state.counters["MB"] = bytes / 1e6;
+    StageReference::reset();
+}
+BENCHMARK(BM_PrerenderOneKind)->DenseRange(0, PrepareCacheCommand::CLIP_KINDS.size() - 1)->Unit(benchmark::kMillisecond);
 
 // 60 cached animations playing in a loop, as a busy level shows them: one engine tick.
 void BM_TickSixtyBitmapClips(benchmark::State& state) {

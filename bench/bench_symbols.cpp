@@ -1,5 +1,6 @@
-// Start-up and instancing cost of the symbol library, and what a level's background
-// costs to turn into bitmaps when the level is built.
+// Start-up and instancing cost of the symbol library, what a level's background costs to turn
+// into bitmaps when the level is built, and what the pictures a level draws as vectors on every
+// tick cost to draw.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "engine/cache/BitmapUtil.h"
 #include "engine/cache/ClipPrerenderer.h"
 #include "platform/display/AnimatedClip.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/SymbolLibrary.h"
@@ -101,5 +103,33 @@ BACKGROUND_BENCHMARK(McBack5);
 BACKGROUND_BENCHMARK(McBack6);
 BACKGROUND_BENCHMARK(McBack7);
 BACKGROUND_BENCHMARK(McBack8);
+
+// The pictures a level keeps as vectors and draws on every tick, on an otherwise empty stage at
+// output scale 1 and 2: a school of 8 fish at their mid size, 40 rising bubbles, a tube's current
+// of 10 tiles; "nothing" is what drawing the empty stage costs anyway.
+static void BM_DrawLivePictures(benchmark::State& state, const char* name, int count, double scale) {
+    auto stage = std::make_shared<Stage>();
+    stage->setRenderScale(static_cast<double>(state.range(0)));
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    for (int i = 0; name && i < count; ++i) {
+        auto picture = library.create(name);
+        // Tiles lie edge to edge in one row; fish and bubbles in a grid, every other one facing left.
+        const bool tile = std::string(name) == "McTubeFlowAnim";
+        picture->setPosition(tile ? 150 + i * 40 : 60 + (i % 8) * 80, tile ? 260 : 60 + (i / 8) * 90);
+        picture->setScaleX(tile || i % 2 == 0 ? scale : -scale);
+        picture->setScaleY(scale);
+        stage->addChild(picture);
+    }
+    boltreef::platform::display::BitmapData frame(Stage::WIDTH, Stage::HEIGHT, false, 0xFF000000,
+                                                  static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+        stage->renderTo(frame);
+        benchmark::DoNotOptimize(frame.pixels());
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawLivePictures, nothing, nullptr, 0, 1.0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawLivePictures, fish, "McFish1", 8, 0.75)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawLivePictures, bubbles, "McTouchBubble", 40, 0.6)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawLivePictures, current, "McTubeFlowAnim", 10, 1.0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

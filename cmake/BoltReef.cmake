@@ -42,9 +42,18 @@ function(boltreef_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(BOLTREEF_WEB)
     # Run under node: hand main's exit code to ctest, grow the heap as needed, use the real file system.
-    target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1)
+    boltreef_node_program(${target})
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "BOLTREEF_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# boltreef_node_program(<target>): a WebAssembly program run by node (tests, build tools):
+# main's exit code is the process's, the heap grows as needed, files are the real ones and
+# getenv sees the real environment.
+function(boltreef_node_program target)
+  target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/NodeEnvironment.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/NodeEnvironment.js)
 endfunction()

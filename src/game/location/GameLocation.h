@@ -95,6 +95,9 @@ public:
     // not added to anything.
     std::shared_ptr<engine::rendering::BitmapClipRenderer> createAnimation(
         const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer = nullptr) const;
+    // The same on no layer, so nothing shows yet: made while the level is built for a moment of
+    // play (a vanishing clip, a blast), so that the moment itself makes no new pictures.
+    std::shared_ptr<engine::rendering::BitmapClipRenderer> prepareAnimation(const std::string& graphic) const;
 
     // Starts the engine and forces three ticks: the first takes the tree's processors in, the next
     // two run them, so the first shown frame is tick 4.

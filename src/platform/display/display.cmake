@@ -1,6 +1,8 @@
 # Display tree rasterizer: Cairo image surfaces and FreeType fonts (no X11, no fontconfig at run time).
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(BOLTREEF_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+if(NOT TARGET PkgConfig::BOLTREEF_CAIRO)  # the web build brings its own (cmake/Dependencies.cmake)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(BOLTREEF_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+endif()
 target_link_libraries(boltreef_platform PUBLIC PkgConfig::BOLTREEF_CAIRO)
 
 # The fonts of Debian's fonts-comfortaa go next to the executables: build/<preset>/fonts/.

@@ -1,10 +1,8 @@
 #include "platform/storage/DesktopRecordStorage.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -104,20 +102,6 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 bool stillNamed(int fd, const fs::path& path) {
     struct stat opened {}, named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
-}
-
-// 20261223T051502.123Z
-std::string utcTimestamp() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
-    char withMillis[48];
-    std::snprintf(withMillis, sizeof withMillis, "%s.%03dZ", text, static_cast<int>(millis));
-    return withMillis;
 }
 
 }  // namespace
@@ -245,7 +229,7 @@ void DesktopRecordStorage::setAsideUnreadable(const std::string& name, const std
 std::optional<fs::path> DesktopRecordStorage::moveAside(const std::string& name, const std::string& reason) {
     fs::path path = recordPath(name);
     if (unreadable_.contains(name)) return std::nullopt;
-    std::string stem = path.filename().string() + ".corrupt-" + utcTimestamp();
+    std::string stem = path.filename().string() + ".corrupt-" + setAsideTimestamp();
     fs::path target = folder_ / stem;
     // Never overwrite earlier evidence.
     for (int n = 2; fs::exists(target); ++n) target = folder_ / (stem + "-" + std::to_string(n));

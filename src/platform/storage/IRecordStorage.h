@@ -30,5 +30,7 @@ public:
 
 // Throws StorageError unless `name` is a valid record name (see IRecordStorage).
 void checkRecordName(const std::string& name);
+// Now in UTC, as set-aside records are stamped: 20261223T051502.123Z.
+std::string setAsideTimestamp();
 
 }  // namespace boltreef::platform::storage

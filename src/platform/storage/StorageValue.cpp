@@ -1,16 +1,14 @@
 #include "platform/storage/StorageValue.h"
 
-#include <charconv>
+#include "common/utils/StringUtil.h"
 
 namespace boltreef::platform::storage {
 
 namespace {
 
-std::string describeReal(double value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+// The shortest text that reads back as the same number (also where the C++ library has no
+// floating-point to_chars, as in the browser build).
+std::string describeReal(double value) { return common::utils::StringUtil::numberToString(value); }
 
 struct Describer {
     std::string operator()(bool value) const { return value ? "true" : "false"; }

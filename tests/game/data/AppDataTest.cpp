@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -241,7 +242,7 @@ std::string runSecondProcess(const fs::path& folder) {
                           "/exe --gtest_filter=AppDataSecondProcess.ReadsWhatTheFirstSavedAndSavesMore 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return "popen failed";
+    if (!pipe) return errno == ENOSYS ? "no processes" : "popen failed";
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
     int status = ::pclose(pipe);
@@ -280,6 +281,7 @@ TEST_F(AppDataTest, SavedProgressSurvivesIntoAnotherProcess) {
         data.setDebugDrawEnabled(true);
     }
     std::string output = runSecondProcess(folder.path());
+    if (output == "no processes") GTEST_SKIP() << "no second process in WebAssembly";
     EXPECT_NE(output.find("second process: checked and saved"), std::string::npos) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 

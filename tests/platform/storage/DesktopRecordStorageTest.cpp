@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -232,6 +233,9 @@ TEST_F(DesktopRecordStorageTest, RecordWithoutReadPermissionIsNeverOverwritten) 
     ASSERT_EQ(::chmod(record.c_str(), 0600), 0);
     const std::string before = readText(record);
     // A start as another user (root reads everything, so a test run as root changes user).
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "no second process in WebAssembly";
+#else
     EXPECT_EXIT(
         {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
@@ -242,6 +246,7 @@ TEST_F(DesktopRecordStorageTest, RecordWithoutReadPermissionIsNeverOverwritten) 
             ::_exit(countLines(*adapter, "Permission denied") == 1 && countLines(*adapter, "is not saved") == 1 ? 0 : 12);
         },
         ::testing::ExitedWithCode(0), "");
+#endif
     EXPECT_EQ(readText(record), before);
     EXPECT_EQ(DesktopRecordStorage(folder.path()).load("settings"), saved);
 }
@@ -359,6 +364,7 @@ TEST_F(DesktopRecordStorageTest, WriterKilledAtRandomMomentsAlwaysLeavesAComplet
     int killsMidWrite = 0;  // the writer left its temporary file behind
     for (int kill = 0; kill < KILLS; ++kill) {
         pid_t writer = ::fork();
+        if (writer < 0 && errno == ENOSYS) GTEST_SKIP() << "no second process in WebAssembly";
         ASSERT_GE(writer, 0);
         if (writer == 0) writeForever(folder.path());
         ::usleep(static_cast<useconds_t>(delayMicros(random)));

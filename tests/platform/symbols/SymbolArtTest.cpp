@@ -2,6 +2,7 @@
 // each symbol is also written there as NAME.png (frame 1; pieces at four times the stage size) for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -236,8 +237,176 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipSpec{"McDisRect2Hiding", true}, ClipSpec{"McDisCircle2Anim", false},
                       ClipSpec{"McDisCircle2Hiding", true}, ClipSpec{"McBombIdleAnim", false},
                       ClipSpec{"McBombAnim", true}, ClipSpec{"McContactBang", true},
-                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false}),
+                      ClipSpec{"McSpringAnim", false}, ClipSpec{"McSpringE", false},
+                      ClipSpec{"McTubeFlowAnim", false}, ClipSpec{"McAirFlowIdle", false},
+                      ClipSpec{"McAirFlowAnim", false}, ClipSpec{"McTouchBubble", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    MachinesAndCreatures, ElementClips,
+    ::testing::Values(ClipSpec{"McSpiderAnim", false}, ClipSpec{"McSpiderIdle", false},
+                      ClipSpec{"McCannonIdle", false}, ClipSpec{"McCannonActive", false},
+                      ClipSpec{"McCannonReady", false}, ClipSpec{"McCannonFire", false},
+                      ClipSpec{"McCrabIdle", false}, ClipSpec{"McCrabMove", false},
+                      ClipSpec{"McSharkIdle", false}, ClipSpec{"McSharkReady", false},
+                      ClipSpec{"McSharkHiding", false}, ClipSpec{"McSharkStars", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The symbol at `frame` (0: its last), drawn in its own coordinates over `area`.
+std::shared_ptr<BitmapData> drawFrame(const std::string& name, int frame, const display::Rectangle& area) {
+    auto object = SymbolLibrary::instance().create(name);
+    if (auto* clip = dynamic_cast<display::AnimatedClip*>(object.get()))
+        clip->gotoAndStop(frame == 0 ? clip->totalFrames() : frame);
+    display::Matrix m;
+    m.translate(-area.x, -area.y);
+    auto bitmap = std::make_shared<BitmapData>(static_cast<int>(area.width), static_cast<int>(area.height), true,
+                                               0x00000000, 2);
+    bitmap->draw(*object, m, nullptr, true);
+    return bitmap;
+}
+
+// Pictures the game puts in one another's place, or a body template and the picture shown over
+// it, must meet without a jump.
+TEST(SymbolArt, PicturesThatTakeOverFromEachOtherMatch) {
+    struct HandOver {
+        const char* from;
+        int fromFrame;  // 0: the last frame
+        const char* to;
+        int toFrame;
+    };
+    const HandOver cases[] = {
+        {"McSpiderOff", 1, "McSpiderAnim", 1},  // a spider that starts off shows the switch's first frame
+        {"McSpiderAnim", 0, "McSpiderIdle", 1},  // switched on, the switch hands over to the idle loop
+        {"McSpiderOn", 1, "McSpiderIdle", 1},    // the body of a spider that is on
+        {"McCannonIdle", 1, "McCannonReady", 1},  // loading
+        {"McCannonFire", 0, "McCannonIdle", 1},   // back to waiting after a shot
+        {"McShark", 1, "McSharkIdle", 1},         // the body of a waiting shark
+        {"McSkate", 1, "McSkateAnim", 1},         // the skate's body and the picture shown over it
+    };
+    const display::Rectangle area{-100, -100, 200, 200};
+    for (const HandOver& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        EXPECT_TRUE(samePixels(*drawFrame(c.from, c.fromFrame, area), *drawFrame(c.to, c.toFrame, area)));
+    }
+}
+
+// A tube shows its current as tiles laid side by side, each one tile width after the last, all on
+// the same frame: a tile that drew outside its bounds outline on some frame would leave gaps or
+// double streaks at the joins. The tube's own zone is a whole number of tiles, as tall as one.
+TEST(SymbolArt, TheTubeCurrentTilesEdgeToEdge) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto tile = library.create("McTubeFlowAnim");
+    auto* clip = dynamic_cast<display::AnimatedClip*>(tile.get());
+    ASSERT_NE(clip, nullptr);
+    auto outline = clip->getChildByName("bounds");
+    ASSERT_NE(outline, nullptr);
+    const display::Rectangle box = outline->getBounds(clip);
+    EXPECT_NEAR(box.x, 0, 1e-9) << "tiles are laid from x 0";
+    EXPECT_NEAR(box.y + box.height / 2, 0, 1e-9) << "the current runs along y 0";
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        clip->gotoAndStop(frame);
+        const display::Rectangle drawn = clip->getBounds(clip);
+        EXPECT_NEAR(drawn.left(), box.left(), 0.01);
+        EXPECT_NEAR(drawn.right(), box.right(), 0.01);
+        EXPECT_NEAR(drawn.top(), box.top(), 0.01);
+        EXPECT_NEAR(drawn.bottom(), box.bottom(), 0.01);
+    }
+
+    auto tube = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McTube"));
+    ASSERT_NE(tube, nullptr);
+    auto zone = tube->getChildByName("sh");
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle area = zone->getBounds(tube.get());
+    EXPECT_NEAR(area.x, 0, 1e-9);
+    EXPECT_NEAR(area.y, box.y, 1e-9);
+    EXPECT_NEAR(area.height, box.height, 1e-9);
+    const double tiles = area.width / box.width;
+    EXPECT_NEAR(tiles, std::round(tiles), 1e-9);
+}
+
+// The air flow pushes away from the vent's origin, and its push fades to nothing 200 units from
+// there: the origin is the middle of the mouth on top of the vent's body, and the blowing zone
+// starts at the mouth and ends within that reach.
+TEST(SymbolArt, TheAirFlowBlowsFromTheMiddleOfItsMouth) {
+    const SymbolLibrary& library = SymbolLibrary::instance();
+    auto vent = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlow"));
+    auto sensor = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McAirFlowSensor"));
+    ASSERT_NE(vent, nullptr);
+    ASSERT_NE(sensor, nullptr);
+    auto body = vent->getChildByName("sh_body");
+    auto zone = std::dynamic_pointer_cast<display::DisplayContainer>(sensor->getChildByName("sh_sensor"));
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(zone, nullptr);
+    const display::Rectangle ventBox = body->getBounds(vent.get());
+    EXPECT_NEAR(ventBox.x + ventBox.width / 2, 0, 1e-9);
+    EXPECT_LE(ventBox.top(), 0);
+    EXPECT_GE(ventBox.top(), -10) << "the origin is not at the mouth";
+    const display::Rectangle zoneBox = zone->getBounds(sensor.get());
+    EXPECT_NEAR(zoneBox.x + zoneBox.width / 2, 0, 1e-9);
+    EXPECT_GE(zoneBox.bottom(), ventBox.top()) << "the zone does not reach down to the mouth";
+    EXPECT_LT(zoneBox.bottom(), ventBox.top() + 10) << "the zone reaches into the vent";
+    for (const auto& point : zone->children())
+        EXPECT_LE(std::hypot(point->x(), point->y()), 200) << point->name() << " is beyond the push's reach";
+}
+
+// The level puts what a bubble swallows just below the bubble's topmost child: that child must be
+// the picture's front (rim and glints), so the load is seen through the film, not over the bubble.
+TEST(SymbolArt, TheBubbleHoldsItsLoadUnderItsFront) {
+    auto bubble = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McBubbleWithObject"));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_GE(bubble->numChildren(), 3);
+    const auto& top = bubble->children().back();
+    EXPECT_EQ(top->name(), "front");
+    auto film = bubble->getChildByName("back");
+    ASSERT_NE(film, nullptr);
+    EXPECT_LT(bubble->getChildIndex(film), bubble->numChildren() - 1);
+    // The front covers the whole bubble, so every load inside lies under its rim.
+    const display::Rectangle front = top->getBounds(bubble.get());
+    const display::Rectangle outline = bubble->getChildAt(0)->getBounds(bubble.get());
+    EXPECT_LE(front.left(), outline.left());
+    EXPECT_GE(front.right(), outline.right());
+}
+
+// A level draws its fish (and bubbles, and the tiles of its currents) as vectors on every tick. A part
+// with its own alpha or colour effect would be drawn through a picture of its own each time, so
+// these keep their opacity in their paints, on every frame of every clip in them.
+void expectNoLayerEffects(display::DisplayObject& object, const std::string& path) {
+    EXPECT_DOUBLE_EQ(object.alpha(), 1) << path;
+    EXPECT_TRUE(object.colorTransform().isIdentity()) << path;
+    auto* container = dynamic_cast<display::DisplayContainer*>(&object);
+    if (!container) return;
+    auto* clip = dynamic_cast<display::AnimatedClip*>(&object);
+    const int frames = clip ? clip->totalFrames() : 1;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (clip) clip->gotoAndStop(frame);
+        for (const auto& child : container->children())
+            expectNoLayerEffects(*child, path + "/" + child->name() + (clip ? "@" + std::to_string(frame) : ""));
+    }
+}
+
+TEST(SymbolArt, PicturesDrawnEveryTickHaveNoLayerEffects) {
+    for (const char* name : {"McFish1", "McTouchBubble", "McTubeFlowAnim"}) {
+        auto picture = SymbolLibrary::instance().create(name);
+        expectNoLayerEffects(*picture, name);
+    }
+}
+
+// The fish swims towards +x at scale 1 and breathes its bubbles half its width ahead of its
+// origin; the game drives its tail, the clip "backPaddle", at a speed of its own.
+TEST(SymbolArt, TheFishFacesPlusXAndBeatsItsTail) {
+    auto fish = std::dynamic_pointer_cast<display::DisplayContainer>(SymbolLibrary::instance().create("McFish1"));
+    ASSERT_NE(fish, nullptr);
+    auto* tail = dynamic_cast<display::AnimatedClip*>(fish->getChildByName("backPaddle").get());
+    ASSERT_NE(tail, nullptr);
+    EXPECT_GE(tail->totalFrames(), 12);
+    const display::Rectangle whole = fish->getBounds(fish.get());
+    EXPECT_NEAR(whole.x + whole.width / 2, 0, 1) << "the origin is not the middle of the fish";
+    EXPECT_LT(tail->getBounds(fish.get()).right(), 0) << "the tail is not at the back";
+    auto pupil = fish->getChildByName("pupil");
+    ASSERT_NE(pupil, nullptr);
+    EXPECT_GT(pupil->getBounds(fish.get()).x, whole.x + whole.width / 2) << "the fish does not face +x";
+}
 
 // Children that code finds by name.
 TEST(SymbolArt, PartsTheGameLooksUpByName) {
@@ -267,6 +436,71 @@ TEST(SymbolArt, PartsTheGameLooksUpByName) {
     EXPECT_DOUBLE_EQ(bounds.x, 0);
     EXPECT_DOUBLE_EQ(bounds.width, 100);
     EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 1e-9);
+
+    // The mill's hit area goes back into its picture, made transparent: it covers the paddles.
+    auto mill = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McMill"));
+    ASSERT_NE(mill, nullptr);
+    auto hitArea = mill->getChildByName("sensorShape");
+    ASSERT_NE(hitArea, nullptr);
+    const display::Rectangle hit = hitArea->getBounds(mill.get());
+    for (const char* paddle : {"paddleAcross", "paddleDown"}) {
+        auto part = mill->getChildByName(paddle);
+        ASSERT_NE(part, nullptr) << paddle;
+        const display::Rectangle drawn = part->getBounds(mill.get());
+        EXPECT_LE(hit.left(), drawn.left() + 1) << paddle;
+        EXPECT_LE(hit.top(), drawn.top() + 1) << paddle;
+        EXPECT_GE(hit.right(), drawn.right() - 1) << paddle;
+        EXPECT_GE(hit.bottom(), drawn.bottom() - 1) << paddle;
+    }
+
+    // The cannon holds its load at the muzzle point (0, -25), inside the loading zone, and fires
+    // it along -y. Loaded, its solid part must let the biggest ball (r 28) out after one step of
+    // the slowest shot (200 units/s for 1/20 s), when the shot starts colliding again.
+    auto idleBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonIdleBody"));
+    auto readyBody = std::dynamic_pointer_cast<display::DisplayContainer>(library.create("McCannonReadyBody"));
+    ASSERT_NE(idleBody, nullptr);
+    ASSERT_NE(readyBody, nullptr);
+    auto loadingZone = std::dynamic_pointer_cast<display::DisplayContainer>(idleBody->getChildByName("sh_sensor2"));
+    ASSERT_NE(loadingZone, nullptr);
+    const display::Rectangle zone = loadingZone->getBounds(idleBody.get());
+    EXPECT_TRUE(zone.contains(0, -25)) << "the muzzle point is outside the loading zone";
+    auto solid = std::dynamic_pointer_cast<display::DisplayContainer>(readyBody->getChildByName("sh"));
+    ASSERT_NE(solid, nullptr);
+    double solidTop = 1e9;
+    for (const auto& point : solid->children()) solidTop = std::min(solidTop, point->y());
+    EXPECT_GT(solidTop, -25 - 200 * 0.05 + 28);
+
+    // A crab slides on its track from its centre of mass: the track's ends lie on either side of
+    // it, on the line through it, so a crab walks half the track first and then all of it.
+    for (const char* name : {"McCrabLeft", "McCrabRight"}) {
+        SCOPED_TRACE(name);
+        auto crab = std::dynamic_pointer_cast<display::DisplayContainer>(library.create(name));
+        ASSERT_NE(crab, nullptr);
+        auto track = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("joint"));
+        auto outline = std::dynamic_pointer_cast<display::DisplayContainer>(crab->getChildByName("sh"));
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(outline, nullptr);
+        auto left = track->getChildByName("p1"), right = track->getChildByName("p2");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        // Centre of mass of the outline polygon.
+        double area = 0, cx = 0, cy = 0;
+        const int n = outline->numChildren();
+        for (int i = 0; i < n; ++i) {
+            auto a = outline->getChildAt(i), b = outline->getChildAt((i + 1) % n);
+            const double cross = a->x() * b->y() - b->x() * a->y();
+            area += cross / 2;
+            cx += (a->x() + b->x()) * cross;
+            cy += (a->y() + b->y()) * cross;
+        }
+        cx /= 6 * area;
+        cy /= 6 * area;
+        const double trackX = track->x(), trackY = track->y();
+        EXPECT_NEAR(trackY + left->y(), cy, 0.01);
+        EXPECT_NEAR(trackY + right->y(), cy, 0.01);
+        EXPECT_NEAR(trackX + (left->x() + right->x()) / 2, cx, 0.01);
+        EXPECT_GE(right->x() - left->x(), 100);
+    }
 }
 
 }  // namespace

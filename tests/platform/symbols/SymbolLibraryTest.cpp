@@ -217,7 +217,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McBomb", 52, 65, {{"sh_dynamic", 2}}, false},
                       TemplateSpec{"McSpring", 52, 52, {{"sh", 6}, {"sh_sensor", 4}}, false},
                       TemplateSpec{"McWayPoint", 34, 34, {{"sh_rect", 4}}, false},
-                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false}),
+                      TemplateSpec{"McBonus", 40, 40, {{"sh_rect", 4}}, false},
+                      TemplateSpec{"McTube", 200, 60, {{"sh", 4}}, false},
+                      TemplateSpec{"McAirFlow", 56, 48, {{"sh_body", 8}}, false},
+                      TemplateSpec{"McAirFlowSensor", 112, 166, {{"sh_sensor", 6}}, false},
+                      TemplateSpec{"McBubbleWithObject", 90, 90, {{"sh_mainShape", 2}}, false}),
+    [](const auto& info) { return std::string(info.param.symbol); });
+
+INSTANTIATE_TEST_SUITE_P(
+    MachinesAndCreatures, ShippedTemplates,
+    ::testing::Values(TemplateSpec{"McMill", 120, 120, {{"sh", 4}, {"sh", 4}}, false},
+                      TemplateSpec{"McBobber1", 40, 64, {{"sh_dynamic", 2}}, true},
+                      TemplateSpec{"McBobber2", 96, 30, {{"sh_static", 8}}, true},
+                      TemplateSpec{"McSpiderOff", 56, 48, {{"sh", 8}}, false},
+                      TemplateSpec{"McSpiderOn", 124, 98, {{"sh", 8}}, false},
+                      TemplateSpec{"McCannonIdleBody", 120, 120,
+                                   {{"sh", 8}, {"sh_sensor1", 2}, {"sh_sensor2", 4}}, false},
+                      TemplateSpec{"McCannonReadyBody", 48, 65, {{"sh", 8}}, false},
+                      TemplateSpec{"McCrabLeft", 82, 50, {{"sh", 8}}, false},
+                      TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false},
+                      TemplateSpec{"McShark", 109, 56, {{"sh", 8}, {"sh", 6}, {"sh", 4}}, false},
+                      TemplateSpec{"McSkate", 116, 32, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
+#include <utility>
 
 #include "common/logging/Logger.h"
+#include "platform/GuardedCall.h"
 #include "platform/display/KeyEvent.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/storage/DesktopRecordStorage.h"
@@ -249,16 +250,10 @@ bool DesktopBackend::saveCapture(const std::string& path) {
     return ok;
 }
 
-// An error thrown by game code ends the callback it came from, not the program:
-// it is logged and the next event or tick runs as usual.
 namespace {
 template <class F>
 void guarded(F&& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        logger().error("Uncaught error:", error.what());
-    }
+    guardedCall(logger(), std::forward<F>(callback));
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/RuntimeInstallation.h"
-#include "platform/backends/desktop/FrameSchedule.h"
+#include "platform/FrameSchedule.h"
 #include "platform/backends/desktop/SdlBrowser.h"
 #include "platform/backends/desktop/SteadyClock.h"
 #include "platform/display/BitmapData.h"

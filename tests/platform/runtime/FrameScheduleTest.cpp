@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/desktop/FrameSchedule.h"
+#include "platform/FrameSchedule.h"
 
-using boltreef::platform::backends::desktop::FrameSchedule;
+using boltreef::platform::FrameSchedule;
 
 TEST(FrameScheduleTest, TicksKeepTheirFixedTimesWhateverTheFrameTakes) {
     FrameSchedule schedule(100, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace boltreef::platform::backends::desktop {
+namespace boltreef::platform {
 
 // Fixed-rate tick schedule: tick n is due at start + n * period, so ticks never
 // drift with the time a frame takes. After a stall at most MAX_CATCH_UP ticks run
@@ -22,4 +22,4 @@ private:
     double next_;
 };
 
-}  // namespace boltreef::platform::backends::desktop
+}  // namespace boltreef::platform

@@ -1,6 +1,6 @@
-#include "platform/backends/desktop/FrameSchedule.h"
+#include "platform/FrameSchedule.h"
 
-namespace boltreef::platform::backends::desktop {
+namespace boltreef::platform {
 
 int FrameSchedule::ticksDue(double nowMs) {
     int ticks = 0;
@@ -12,4 +12,4 @@ int FrameSchedule::ticksDue(double nowMs) {
     return ticks;
 }
 
-}  // namespace boltreef::platform::backends::desktop
+}  // namespace boltreef::platform
