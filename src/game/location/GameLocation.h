@@ -6,7 +6,6 @@
 
 #include <pugixml.hpp>
 
-#include "common/events/EventSender.h"
 #include "engine/core/Engine.h"
 
 namespace boltreef::game::data {
@@ -111,12 +110,6 @@ public:
     void resume();
     bool paused() const;
 
-    using OutcomeEvent = common::events::EventSender<GameLocation>;
-    // Sent by the level-complete command once the result is saved, and by the level-fail command
-    // once the level is paused: the screens show their result dialogs from here.
-    OutcomeEvent& completeEvent() { return completeEvent_; }
-    OutcomeEvent& failEvent() { return failEvent_; }
-
     // Every player action on a level element goes through here: run at the start of the next tick.
     void recordAction(std::shared_ptr<walkthrough::RecordableAction> action);
     // Replays `walkthrough` (a level's <walkthrough> or the recorder's <actions>) without tips.
@@ -124,8 +117,6 @@ public:
 
 private:
     bool debugDrawEnabled_ = false;
-    OutcomeEvent completeEvent_{*this};
-    OutcomeEvent failEvent_{*this};
     // Stops the engine if it runs; safe on a level that never started.
     void stopEngine();
 };
