@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/display/DisplayContainer.h"
@@ -12,12 +13,29 @@ namespace boltreef::platform::display {
 
 namespace {
 
+// The transform works on each channel alone, so one pass over the 256 values of a channel gives
+// a table for all four: a pixel then takes four look-ups in place of four roundings.
+class ChannelTables {
+public:
+    explicit ChannelTables(const ColorTransform& ct) {
+        for (std::uint32_t v = 0; v < 256; ++v) table_[v] = ct.apply(v * 0x01010101u);
+    }
+    std::uint32_t apply(std::uint32_t argb) const {
+        return (table_[argb >> 24] & 0xFF000000u) | (table_[(argb >> 16) & 0xFF] & 0x00FF0000u) |
+               (table_[(argb >> 8) & 0xFF] & 0x0000FF00u) | (table_[argb & 0xFF] & 0x000000FFu);
+    }
+
+private:
+    std::array<std::uint32_t, 256> table_;
+};
+
 void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
     cairo_surface_flush(surface);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface) / 4;
-    std::uint32_t lastIn = 0, lastOut = pixel::premultiply(ct.apply(0));
+    const ChannelTables tables(ct);
+    std::uint32_t lastIn = 0, lastOut = pixel::premultiply(tables.apply(0));
     bool offsetAlpha = ct.alphaOffset > 0;
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = data + std::ptrdiff_t(y) * stride;
@@ -26,7 +44,7 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
             if (p == 0 && !offsetAlpha) continue;
             if (p != lastIn) {
                 lastIn = p;
-                lastOut = pixel::premultiply(ct.apply(pixel::unpremultiply(p)));
+                lastOut = pixel::premultiply(tables.apply(pixel::unpremultiply(p)));
             }
             row[x] = lastOut;
         }
