@@ -44,12 +44,67 @@ cairo_pattern_t* gradientPattern(const GradientFill& g) {
     return pattern;
 }
 
+// Fills the current path with a gradient. Cairo would work the gradient out row by row of the
+// shape, each row a separate slow composite; here it is painted once over the path's pixel
+// rectangle into a picture of its own, and the path is then filled from that picture, a plain
+// copy through the edges' coverage. The pixels are the same but for a rare rounding step.
+void fillWithGradient(cairo_t* cr, cairo_pattern_t* gradient) {
+    // In the target's pixels (its device offset included), the clip's part of the path.
+    double x1, y1, x2, y2, clipX1, clipY1, clipX2, clipY2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_clip_extents(cr, &clipX1, &clipY1, &clipX2, &clipY2);
+    cairo_restore(cr);
+    const int left = static_cast<int>(std::floor(std::max(x1, clipX1)));
+    const int top = static_cast<int>(std::floor(std::max(y1, clipY1)));
+    const int right = static_cast<int>(std::ceil(std::min(x2, clipX2)));
+    const int bottom = static_cast<int>(std::ceil(std::min(y2, clipY2)));
+    if (right <= left || bottom <= top) {
+        cairo_new_path(cr);
+        return;
+    }
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        cairo_set_source(cr, gradient);
+        cairo_fill(cr);
+        return;
+    }
+    // The picture stands for its place in the target, drawn through the same transform.
+    cairo_surface_set_device_offset(picture, -left, -top);
+    cairo_t* painter = cairo_create(picture);
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    cairo_set_matrix(painter, &userToDevice);
+    cairo_set_operator(painter, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source(painter, gradient);
+    cairo_paint(painter);
+    cairo_destroy(painter);
+    cairo_surface_flush(picture);
+    cairo_surface_set_device_offset(picture, 0, 0);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, picture, left, top);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(picture);
+}
+
+bool& gradientPicturesFlag() {
+    static bool on = true;
+    return on;
+}
+
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           std::clamp(alpha, 0.0, 1.0));
 }
 
 }  // namespace
+
+void Graphics::setGradientPictures(bool on) { gradientPicturesFlag() = on; }
+bool Graphics::gradientPictures() { return gradientPicturesFlag(); }
 
 void Graphics::clear() {
     elements_.clear();
@@ -259,8 +314,12 @@ void Graphics::render(cairo_t* cr, double pixelScale) const {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             if (e.fill->gradient) {
                 cairo_pattern_t* p = gradientPattern(*e.fill->gradient);
-                cairo_set_source(cr, p);
-                cairo_fill(cr);
+                if (gradientPictures()) {
+                    fillWithGradient(cr, p);
+                } else {
+                    cairo_set_source(cr, p);
+                    cairo_fill(cr);
+                }
                 cairo_pattern_destroy(p);
             } else {
                 setColor(cr, e.fill->color, e.fill->alpha);

@@ -69,6 +69,11 @@ public:
     void render(cairo_t* cr, double pixelScale) const;
     bool hitTest(const Point& local) const;
 
+    // Gradient fills go through a picture of the gradient (the default); off, Cairo fills them
+    // itself, row by row (for comparing the two).
+    static void setGradientPictures(bool on);
+    static bool gradientPictures();
+
 private:
     enum class Op { MoveTo, LineTo, CurveTo, CubicTo, Arc, ArcNegative, Close };
     struct Command {

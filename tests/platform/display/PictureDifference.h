@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/display/BitmapData.h"
@@ -14,10 +15,24 @@ struct PictureDifference {
     int pixels = 0;
 
     static PictureDifference between(const platform::display::BitmapData& a, const platform::display::BitmapData& b) {
+        return compare(a, b, [](const platform::display::BitmapData& picture, int x, int y) { return picture.getStoragePixel32(x, y); });
+    }
+
+    // The same over the stored (premultiplied) values, where a rounding step of a faint pixel
+    // stays one step instead of growing by its unpremultiplying.
+    static PictureDifference betweenStored(const platform::display::BitmapData& a, const platform::display::BitmapData& b) {
+        return compare(a, b, [](const platform::display::BitmapData& picture, int x, int y) {
+            return picture.pixels()[static_cast<std::ptrdiff_t>(y) * picture.strideInPixels() + x];
+        });
+    }
+
+private:
+    template <typename Read>
+    static PictureDifference compare(const platform::display::BitmapData& a, const platform::display::BitmapData& b, Read read) {
         PictureDifference difference;
         for (int y = 0; y < a.pixelHeight(); ++y) {
             for (int x = 0; x < a.pixelWidth(); ++x) {
-                const std::uint32_t p = a.getStoragePixel32(x, y), q = b.getStoragePixel32(x, y);
+                const std::uint32_t p = read(a, x, y), q = read(b, x, y);
                 int worst = 0;
                 for (int shift = 0; shift < 32; shift += 8) {
                     worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
