@@ -8,6 +8,8 @@
 #include "platform/storage/MemoryRecordStorage.h"
 #include "platform/ManualRuntime.h"
 #include "platform/display/AnimatedClip.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/PictureDifference.h"
 #include "platform/symbols/SymbolLibrary.h"
 
 using boltreef::game::app::PrepareCacheCommand;
@@ -117,4 +119,40 @@ TEST_F(PrepareCacheCommandTest, ReachesTheApplicationLikeEveryAppCommand) {
     EXPECT_EQ(&command.appData(), &Application::instance().data());
     EXPECT_FALSE(Application::instance().prepareCacheCommand().executed());
     Application::destroyInstance();
+}
+
+// The drawing shortcuts the job relies on for its speed leave every frame of every kind as it
+// would be drawn the plain way, but for a rounding step of a stored channel.
+TEST(PrepareCacheCommandKindsTest, EveryFrameLooksAsDrawnWithoutTheShortcuts) {
+    using boltreef::platform::display::Graphics;
+    const auto& library = boltreef::platform::symbols::SymbolLibrary::instance();
+    auto renderAll = [&library](const std::string& kind, bool shortcuts) {
+        Graphics::setGradientPictures(shortcuts);
+        cache::ClipPrerenderer prerenderer(library.create(kind));
+        return prerenderer.renderAllFrames();
+    };
+    int framesCompared = 0;
+    for (std::string_view name : PrepareCacheCommand::CLIP_KINDS) {
+        const std::string kind(name);
+        SCOPED_TRACE(kind);
+        const auto plain = renderAll(kind, false);
+        const auto fast = renderAll(kind, true);
+        ASSERT_EQ(plain->size(), fast->size());
+        for (std::size_t i = 0; i < plain->size(); ++i) {
+            const auto& a = (*plain)[i];
+            const auto& b = (*fast)[i];
+            ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << i + 1;
+            if (!a) continue;
+            ASSERT_EQ(a->x, b->x) << "frame " << i + 1;
+            ASSERT_EQ(a->y, b->y) << "frame " << i + 1;
+            ASSERT_EQ(a->data->pixelWidth(), b->data->pixelWidth()) << "frame " << i + 1;
+            ASSERT_EQ(a->data->pixelHeight(), b->data->pixelHeight()) << "frame " << i + 1;
+            const auto difference = boltreef::tests::PictureDifference::betweenStored(*a->data, *b->data);
+            EXPECT_EQ(difference.pixels, 0) << "frame " << i + 1;
+            EXPECT_LE(difference.largest, 1) << "frame " << i + 1;
+            ++framesCompared;
+        }
+    }
+    Graphics::setGradientPictures(true);
+    EXPECT_GT(framesCompared, 600);
 }

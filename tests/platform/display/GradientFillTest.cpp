@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "PictureDifference.h"
+#include "platform/display/PictureDifference.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DisplayContainer.h"
