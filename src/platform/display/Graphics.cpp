@@ -49,11 +49,12 @@ cairo_pattern_t* gradientPattern(const GradientFill& g) {
 // rectangle into a picture of its own, and the path is then filled from that picture, a plain
 // copy through the edges' coverage. The pixels are the same but for a rare rounding step.
 void fillWithGradient(cairo_t* cr, cairo_pattern_t* gradient) {
-    // In the target's pixels (its device offset included), the clip's part of the path.
+    // In the target's pixels (its device offset included), the clip's part of the path's box
+    // (the path's own box: measuring what the fill covers would trace the outline once more).
     double x1, y1, x2, y2, clipX1, clipY1, clipX2, clipY2;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_clip_extents(cr, &clipX1, &clipY1, &clipX2, &clipY2);
     cairo_restore(cr);
     const int left = static_cast<int>(std::floor(std::max(x1, clipX1)));
