@@ -6,6 +6,7 @@
 #include "common/errors/ContractErrors.h"
 #include "engine/cache/BitmapUtil.h"
 #include "platform/display/Event.h"
+#include "platform/display/PictureDigest.h"
 #include "platform/query/Conditions.h"
 #include "platform/query/DisplaySources.h"
 
@@ -136,12 +137,20 @@ std::shared_ptr<const BitmapFrame> ClipPrerenderer::renderFrame() {
         record_->addReusedFrame();
         return currentFrame_ > 1 && !frames_->empty() ? frames_->back() : nullptr;
     }
+    platform::display::PictureDigest look;
+    look.add(wrapper_->pictureDigest());
+    look.add(std::uint64_t{defaultFillColor()});
+    if (auto seen = drawnLooks_.find(look.value()); seen != drawnLooks_.end()) {
+        record_->addReusedFrame();
+        return seen->second;
+    }
     const Rectangle rect = frameRect();
     if (rect.isEmpty()) return nullptr;
     auto frame = std::make_shared<BitmapFrame>(
         static_cast<int>(rect.left() - std::trunc(content_->x())), static_cast<int>(rect.top() - std::trunc(content_->y())),
         BitmapUtil::getBitmapPixels(*wrapper_, rect, true, defaultFillColor(), pixelScale_));
     record_->addRenderedFrame(*frame);
+    drawnLooks_.emplace(look.value(), frame);
     return frame;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace boltreef::engine::cache {
 // Renders one clip, with every animated clip nested in it, into a frame list, one
 // frame per process() call. Every nested clip loops at its own length, so the whole
 // runs as long as the longest. A frame label "#-" makes the frames after it repeat
-// the picture drawn last (nothing is drawn) until a frame labelled "#" is passed.
+// the picture drawn last (nothing is drawn) until a frame labelled "#" is passed. A frame that
+// looks exactly like one drawn before (a pose held, a loop come round) is that frame again.
 class ClipPrerenderer : public common::commands::IProcessable {
 public:
     static constexpr std::string_view LABEL_PREFIX = "#";
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<StatRecord> record_;
     std::vector<std::shared_ptr<platform::display::AnimatedClip>> subClips_;
     std::unordered_set<const platform::display::AnimatedClip*> registered_;
+    // The frames drawn so far by the digest of what they show.
+    std::unordered_map<std::uint64_t, std::shared_ptr<const BitmapFrame>> drawnLooks_;
     std::string state_{STATE_NORMAL};
     double pixelScale_;
     int totalFrames_ = 1;

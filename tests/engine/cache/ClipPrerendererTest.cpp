@@ -5,6 +5,7 @@
 #include "engine/cache/ClipPrerenderer.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Event.h"
+#include "platform/display/VectorShape.h"
 
 using namespace boltreef::engine;
 using namespace boltreef::engine::cache;
@@ -55,6 +56,39 @@ TEST_F(ClipPrerendererTest, NestedClipsLoopAtTheirOwnLengthForTheLengthOfTheLong
     ClipPrerenderer prerenderer(holder(10, inner));
     EXPECT_EQ(prerenderer.totalFrames(), 10);
     EXPECT_EQ(shownFrames(*prerenderer.renderAllFrames()), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2}));
+}
+
+TEST_F(ClipPrerendererTest, ALookShownBeforeIsThatFrameAgainAndAnythingChangedIsDrawnAnew) {
+    // Frames 5 .. 10 show the looks of frames 1 .. 4 again, and no two of those are alike.
+    ClipPrerenderer looping(holder(10, counterClip(4)));
+    const BitmapFrameList& loop = *looping.renderAllFrames();
+    EXPECT_EQ(shownFrames(loop), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(loop[4], loop[0]);
+    EXPECT_EQ(loop[9], loop[1]);
+    EXPECT_NE(loop[1], loop[0]);
+    EXPECT_EQ(looping.statRecord().framesRendered(), 4u);
+    EXPECT_EQ(looping.statRecord().framesReused(), 6u);
+
+    // The same pose moved by a fraction, or drawn again by code, is a new look.
+    auto inner = counterClip(2);
+    auto outer = holder(4, inner);
+    ClipPrerenderer::resetStatistics();  // the clips share a record: both are unnamed
+    ClipPrerenderer changing(outer);
+    changing.process();
+    changing.process();
+    inner->setX(0.25);
+    changing.process();
+    auto square = std::static_pointer_cast<boltreef::platform::display::VectorShape>(inner->getChildAt(0));
+    square->graphics().clear();
+    square->graphics().beginFill(0x00FF00);
+    square->graphics().drawRect(0, 0, 10, 10);
+    changing.process();
+    const BitmapFrameList& frames = *changing.frames();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_NE(frames[2], frames[0]);
+    EXPECT_NE(frames[3], frames[1]);
+    EXPECT_EQ(frames[3]->data->getPixel32(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(changing.statRecord().framesRendered(), 4u);
 }
 
 TEST_F(ClipPrerendererTest, ARepeatLabelReusesTheLastPictureUntilANormalLabelIsPassed) {
