@@ -37,8 +37,9 @@ web:
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
-# Every test suite built for WebAssembly and run by node, then the page in Chromium.
-web-test: web
+# Every test suite built for WebAssembly and run by node (with every shipped walkthrough
+# replayed by both the native program and node, which must agree), then the page in Chromium.
+web-test: web debug
 	ctest --preset web -j 6
 	./tests/web/run
 

@@ -7,9 +7,16 @@
 
 namespace boltreef::game::shell {
 
+AppParameters::AppParameters(std::map<std::string, std::string> values) : values_(std::move(values)) {
+    for (const auto& [key, value] : values_) pairs_.push_back({key, value});
+}
+
 AppParameters AppParameters::fromPageAddress(const std::string& pageAddress) {
     try {
-        return AppParameters(platform::utils::URLUtil::getParameters(pageAddress));
+        AppParameters params;
+        params.values_ = platform::utils::URLUtil::getParameters(pageAddress);
+        params.pairs_ = platform::utils::URLUtil::getQueryPairs(pageAddress);
+        return params;
     } catch (const std::exception&) {
         return AppParameters();
     }

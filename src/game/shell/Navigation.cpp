@@ -40,6 +40,13 @@ void Navigation::playOurLevel(int levelNum) {
     gotoGame();
 }
 
+void Navigation::playOurLevelWalkthrough(int levelNum) {
+    data::AppData& data = appData();
+    data.gameMode = &data::GameMode::OUR_LEVEL;
+    data.currentLevel = data.levelRepo().getLevel(levelNum);
+    show(AppScreen::create<screens::LocationScreen>(screens::LocationScreen::Play::WALKTHROUGH));
+}
+
 void Navigation::playUserLevel(std::shared_ptr<data::LevelModel> levelModel) {
     data::AppData& data = appData();
     data.gameMode = &data::GameMode::USER_LEVEL;

@@ -20,6 +20,8 @@ public:
     static void gotoOurLevelsWithEffect();
     // Level `levelNum` of the game's sequence.
     static void playOurLevel(int levelNum);
+    // Level `levelNum` of the game's sequence playing its stored walkthrough: the solution, to watch.
+    static void playOurLevelWalkthrough(int levelNum);
     static void playUserLevel(std::shared_ptr<data::LevelModel> levelModel);
     // The current level again, from its start.
     static void restartLevel();

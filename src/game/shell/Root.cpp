@@ -66,6 +66,7 @@ void Root::scheduleSplashRemoval(double milliseconds) {
 
 void Root::removeSplash() {
     if (!splash_) return;
+    logger().info("Splash removed");
     if (splash_->parent() != nullptr) splash_->parent()->removeChild(splash_.get());
     splash_->setBitmapData(nullptr);
     splash_.reset();

@@ -1,11 +1,25 @@
 #include "game/shell/StartupCommand.h"
 
+#include "common/logging/Logger.h"
+#include "game/app/Application.h"
+#include "game/data/LevelModel.h"
+#include "game/data/LevelRepoBase.h"
 #include "game/shell/Main.h"
 #include "game/shell/Navigation.h"
+#include "game/shell/PageRequest.h"
 #include "game/shell/PlayIntroCommand.h"
 #include "game/shell/TrackStatsCommand.h"
 
 namespace boltreef::game::shell {
+
+namespace {
+
+common::logging::Logger& logger() {
+    static common::logging::Logger log(common::logging::LogSender::ofClass("boltreef::game::shell::StartupCommand"));
+    return log;
+}
+
+}  // namespace
 
 const std::map<std::string, std::string>& StartupCommand::INTROS() {
     static const std::map<std::string, std::string> intros;
@@ -29,10 +43,17 @@ void StartupCommand::execute() {
 }
 
 void StartupCommand::openFirstScreen() {
-    const AppParameters& params = Main::params();
-    // A page that names a walkthrough or a user level has its own plans: no screen.
-    if (params.hasWalkLevelNum() || params.hasUserLevel()) return;
-    Navigation::gotoMainMenu();
+    data::LevelRepoBase& levels = app::Application::instance().data().levelRepo();
+    const PageRequest request = PageRequest::read(Main::params(), levels.levelsCount(), [&levels](int number) {
+        return static_cast<bool>(levels.getLevel(number)->walkthrough().find_child(
+            [](pugi::xml_node node) { return node.type() == pugi::node_element; }));
+    });
+    if (!request.problem.empty()) logger().warn(request.problem);
+    switch (request.kind) {
+        case PageRequest::Kind::LEVEL: Navigation::playOurLevel(request.level); break;
+        case PageRequest::Kind::WALKTHROUGH: Navigation::playOurLevelWalkthrough(request.level); break;
+        case PageRequest::Kind::START_SCREEN: Navigation::gotoMainMenu(); break;
+    }
 }
 
 }  // namespace boltreef::game::shell

@@ -10,7 +10,7 @@ namespace boltreef::game::shell {
 class PlayIntroCommand;
 
 // The last step of start-up: tracking (none), the site's intro if the build carries it, then
-// the start screen, unless the page asked for a walkthrough or a user level.
+// the start screen, or the level the page's address asks for (PageRequest).
 class StartupCommand : public app::AppCommand {
 public:
     // Intro name to the template of its clip. This build carries none.

@@ -54,20 +54,30 @@ bool URLUtil::hostMatchesSuffix(std::string_view hostName, std::string_view suff
 
 std::map<std::string, std::string> URLUtil::getParameters(std::string_view url) {
     std::map<std::string, std::string> parameters;
+    for (QueryPair& pair : getQueryPairs(url)) {
+        if (pair.value) parameters.insert_or_assign(std::move(pair.key), std::move(*pair.value));
+    }
+    return parameters;
+}
+
+std::vector<URLUtil::QueryPair> URLUtil::getQueryPairs(std::string_view url) {
+    std::vector<QueryPair> pairs;
     const std::size_t question = url.find('?');
-    if (question == std::string_view::npos) return parameters;
+    if (question == std::string_view::npos) return pairs;
     std::string_view query = url.substr(question + 1);
     query = query.substr(0, query.find('#'));
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
-        const std::string_view pair = query.substr(0, amp);
-        if (const std::size_t eq = pair.find('='); eq != std::string_view::npos) {
-            parameters.insert_or_assign(std::string(pair.substr(0, eq)), std::string(pair.substr(eq + 1)));
+        const std::string_view piece = query.substr(0, amp);
+        if (const std::size_t eq = piece.find('='); eq != std::string_view::npos) {
+            pairs.push_back({std::string(piece.substr(0, eq)), std::string(piece.substr(eq + 1))});
+        } else if (!piece.empty()) {
+            pairs.push_back({std::string(piece), std::nullopt});
         }
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);
     }
-    return parameters;
+    return pairs;
 }
 
 }  // namespace boltreef::platform::utils

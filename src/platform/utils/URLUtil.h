@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boltreef::platform::utils {
 
@@ -26,6 +28,16 @@ public:
     // the value is everything after the first "=". Pairs without "=" are skipped; a
     // repeated key keeps its last value.
     static std::map<std::string, std::string> getParameters(std::string_view url);
+
+    // One piece of the query between "&"s: a key with the text after its first "=", or a
+    // bare key without a value.
+    struct QueryPair {
+        std::string key;
+        std::optional<std::string> value;
+    };
+    // Every non-empty piece of the query, in order, repeats and bare keys included: what
+    // getParameters reads, for the checks that want to see all of it.
+    static std::vector<QueryPair> getQueryPairs(std::string_view url);
 };
 
 }  // namespace boltreef::platform::utils

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +46,7 @@ protected:
                                     std::to_string(::getpid()) + "/exe --gtest_filter=EndToEndSecondProcess.* 2>&1";
         std::string output;
         FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return "popen failed";
+        if (!pipe) return errno == ENOSYS ? "no processes" : "popen failed";
         char buffer[4096];
         while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
         const int status = ::pclose(pipe);
@@ -82,16 +83,24 @@ TEST_F(EndToEndTest, FromTheStartScreenThroughLevelOneToLevelTwo) {
     EXPECT_EQ(level()->levelModel->num, 1);
 
     // The taps of the level's walkthrough, each at its recorded tick.
+    int completeDialogs = 0;
+    boltreef::gui::UIEvents::WindowEvent::Listener2 countCompletes(
+        [&](boltreef::gui::UIEvents&, boltreef::gui::controls::WindowBase* const& window) { completeDialogs += dynamic_cast<OurLevelCompleteDialog*>(window) != nullptr; });
+    boltreef::gui::UI::events().windowAdded().addListener(countCompletes);
     level()->actionPlayer->play(level()->levelModel->walkthrough());
     for (int tick = 0; tick < 1800 && dialog<OurLevelCompleteDialog>() == nullptr; ++tick) backend.step();
     ASSERT_NE(dialog<OurLevelCompleteDialog>(), nullptr) << "level 1 is won";
     EXPECT_EQ(level()->wayPointsCount, 3);
     backend.step(20);  // the dialog grows out of the middle
+    EXPECT_EQ(completeDialogs, 1);
+    EXPECT_EQ(ads->shownCount(), 1) << "one advertisement for the win";
+    boltreef::gui::UI::events().windowAdded().removeListener(countCompletes);
     clickPart(*dialog<OurLevelCompleteDialog>()->content(), "btnNext");
     ASSERT_NE(waitForLevel(), nullptr);
     EXPECT_EQ(level()->levelModel->num, 2);
 
     const std::string output = runSecondProcess();
+    if (output == "no processes") GTEST_SKIP() << "no second process in WebAssembly";
     EXPECT_NE(output.find("second process: level 1 won with 3 way points"), std::string::npos) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }

@@ -5,17 +5,21 @@
 
 #include "game/GameFixture.h"
 #include "game/data/GameConfig.h"
+#include "game/dialogs/OurLevelCompleteDialog.h"
 #include "game/screens/StartScreen.h"
 #include "game/services/GameFlurry.h"
 #include "game/services/LibConsts.h"
 #include "game/services/MyStatistics.h"
 #include "game/shell/Main.h"
+#include "game/shell/PageRequest.h"
 #include "game/ui/LinkScanner.h"
 #include "game/ui/UICustomizer.h"
 #include "platform/EmbeddedResources.h"
 
 using boltreef::game::data::GameConfig;
+using boltreef::game::shell::AppParameters;
 using boltreef::game::shell::Main;
+using boltreef::game::shell::PageRequest;
 namespace services = boltreef::game::services;
 
 namespace {
@@ -83,20 +87,92 @@ TEST_F(StartupTest, TheStartScreenIsReadyUnderTheSplashWhichGoesAfterFourSeconds
     EXPECT_EQ(game.numChildren(), 1);
 }
 
-TEST_F(StartupTest, APageAskingForAWalkthroughOrAUserLevelOpensNoScreen) {
-    for (const char* query : {"?vessik_walk=3", "?x=1&vessik_level=abc"}) {
+TEST(PageRequestTest, OnlyAWellFormedLevelNumberSkipsTheStartScreen) {
+    using Kind = PageRequest::Kind;
+    struct Case {
+        const char* query;
+        Kind kind;
+        int level;
+        const char* problem;  // a piece of the warning; "" for none
+    };
+    for (const Case& c : {
+             Case{"", Kind::START_SCREEN, 0, ""},
+             Case{"?utm_source=mail&v=2", Kind::START_SCREEN, 0, ""},  // the site's own
+             Case{"?vessik_level=7", Kind::LEVEL, 7, ""},
+             Case{"?x=1&vessik_walk=30#top", Kind::WALKTHROUGH, 30, ""},
+             Case{"?vessik_level=007", Kind::LEVEL, 7, ""},
+             Case{"?vessik_level=abc", Kind::START_SCREEN, 0, "vessik_level=\"abc\" is not a level number from 1 to 30"},
+             Case{"?vessik_level=", Kind::START_SCREEN, 0, "is not a level number"},
+             Case{"?vessik_level=+3", Kind::START_SCREEN, 0, "is not a level number"},
+             Case{"?vessik_level=%33", Kind::START_SCREEN, 0, "is not a level number"},
+             Case{"?vessik_walk=2.0", Kind::START_SCREEN, 0, "is not a level number"},
+             Case{"?vessik_level=0", Kind::START_SCREEN, 0, "vessik_level=0 is not a level from 1 to 30"},
+             Case{"?vessik_walk=31", Kind::START_SCREEN, 0, "is not a level from 1 to 30"},
+             Case{"?vessik_level=99999999999", Kind::START_SCREEN, 0, "is not a level number"},
+             Case{"?vessik_walk", Kind::START_SCREEN, 0, "vessik_walk has no value"},
+             Case{"?vessik_walk=4", Kind::START_SCREEN, 0, "level 4 has no stored walkthrough"},
+             Case{"?vessik_level=3&vessik_level=3", Kind::START_SCREEN, 0, "vessik_level is given more than once"},
+             Case{"?vessik_walk=3&vessik_level=3", Kind::START_SCREEN, 0, "cannot be used together"},
+             Case{"?vessik_levle=3", Kind::START_SCREEN, 0, "\"vessik_levle\" is not a parameter of this game"},
+             Case{"?VESSIK_LEVEL=3", Kind::START_SCREEN, 0, "is not a parameter of this game"},
+             Case{"?vessik_level=3&vessik_x=1", Kind::START_SCREEN, 0, "\"vessik_x\" is not a parameter"},
+         }) {
+        const auto params = AppParameters::fromPageAddress(std::string("https://reef.example/play.html") + c.query);
+        const PageRequest request = PageRequest::read(params, 30, [](int level) { return level != 4; });
+        EXPECT_EQ(request.kind, c.kind) << c.query;
+        EXPECT_EQ(request.level, c.level) << c.query;
+        if (*c.problem == '\0') {
+            EXPECT_EQ(request.problem, "") << c.query;
+        } else {
+            EXPECT_NE(request.problem.find(c.problem), std::string::npos) << c.query << ": " << request.problem;
+            EXPECT_EQ(request.problem.rfind("Page parameters ignored, the start screen opens: ", 0), 0u) << request.problem;
+        }
+    }
+    const auto notANumber = AppParameters::fromPageAddress("https://reef.example/?vessik_walk=x7");
+    EXPECT_TRUE(notANumber.hasWalkLevelNum());
+    EXPECT_EQ(notANumber.walkLevelNum(), 0);
+    // What the page wrote goes into the log short and printable.
+    const auto odd = AppParameters::fromPageAddress("https://reef.example/?vessik_level=\"\x01" + std::string(100, 'x'));
+    const std::string problem = PageRequest::read(odd, 30, [](int) { return true; }).problem;
+    EXPECT_NE(problem.find("vessik_level=\"??xxx"), std::string::npos) << problem;
+    EXPECT_EQ(problem.find(std::string(30, 'x')), std::string::npos) << problem;
+}
+
+TEST_F(StartupTest, ThePageAddressOpensALevelOrItsSolutionAndBadParametersGetOneWarning) {
+    const auto openPage = [this](const std::string& query) {
         boltreef::platform::utils::BrowserUtil::setBrowser(
-            std::make_shared<boltreef::platform::utils::LoggingBrowser>(std::string("https://reef.example/play.html") + query));
+            std::make_shared<boltreef::platform::utils::LoggingBrowser>("https://reef.example/play.html" + query));
         launch("https://reef.example/boltreef.wasm");
-        EXPECT_EQ(boltreef::gui::UI::currentScreen(), nullptr) << query;
-        EXPECT_EQ(Main::domainConfig().suffix, "*");
+    };
+    openPage("?vessik_level=3");
+    EXPECT_EQ(Main::domainConfig().suffix, "*");
+    ASSERT_NE(waitForLevel(), nullptr) << "the level opens, no start screen";
+    EXPECT_EQ(level()->levelModel->num, 3);
+    EXPECT_FALSE(level()->walkthroughMode);
+    EXPECT_EQ(countLogged("warn:"), 0);
+    Main::shutDown();
+
+    for (const char* query : {"?vessik_level=abc", "?vessik_walk=31&vessik_typo=1"}) {
+        log->lines.clear();
+        openPage(query);
+        EXPECT_NE(screen<boltreef::game::screens::StartScreen>(), nullptr) << query;
+        EXPECT_EQ(countLogged("warn: [StartupCommand] - Page parameters ignored"), 1) << query;
+        EXPECT_EQ(countLogged("warn:"), 1) << query;
         Main::shutDown();
     }
-    boltreef::platform::utils::BrowserUtil::setBrowser(
-        std::make_shared<boltreef::platform::utils::LoggingBrowser>("https://reef.example/?vessik_walk=x7"));
-    launch("https://reef.example/");
+
+    // The solution of level 1 plays to its end, which counts as a win.
+    openPage("?vessik_walk=1");
+    ASSERT_NE(waitForLevel(), nullptr);
+    EXPECT_EQ(level()->levelModel->num, 1);
+    EXPECT_TRUE(level()->walkthroughMode);
+    EXPECT_FALSE(level()->content->mouseChildren()) << "taps would spoil the replay";
+    for (int tick = 0; tick < 1800 && dialog<boltreef::game::dialogs::OurLevelCompleteDialog>() == nullptr; ++tick) backend.step();
+    ASSERT_NE(dialog<boltreef::game::dialogs::OurLevelCompleteDialog>(), nullptr);
+    EXPECT_EQ(boltreef::game::app::Application::instance().data().getLevelInfo(1).wayPointCount, 3);
+    EXPECT_GE(boltreef::game::app::Application::instance().data().activeLevelNum(), 2);
     EXPECT_TRUE(Main::params().hasWalkLevelNum());
-    EXPECT_EQ(Main::params().walkLevelNum(), 0) << "not a number";
+    EXPECT_EQ(Main::params().walkLevelNum(), 1);
 }
 
 TEST_F(StartupTest, AnAdvertisementGreetsAPlayerBackOnlyAfterTwoMinutesAway) {

@@ -146,6 +146,8 @@ TEST_F(DesktopRecordStorageTest, TemporaryFilesOfDeadWritersAreCleanedUpWhatever
     DesktopRecordStorage storage(folder.path());
     storage.save("settings", PROGRESS);
     pid_t child = ::fork();
+    // WebAssembly has one process and its file locks are no-ops: no writer can be at work there.
+    if (child < 0 && errno == ENOSYS) GTEST_SKIP() << "no second process in WebAssembly";
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
     // Process 1 and this process are alive, but no writer holds these files any more.
@@ -203,6 +205,8 @@ TEST_F(DesktopRecordStorageTest, RecordThatIsNotARegularFileIsLeftAloneForTheWho
         fs::path record = storage.recordPath("settings");
         c.make(record);
         auto type = fs::symlink_status(record).type();
+        // node's file system, under WebAssembly, makes a plain file for a pipe.
+        if (type == fs::file_type::regular) continue;
         adapter->lines.clear();
         EXPECT_EQ(storage.load("settings"), RecordData{}) << c.what;
         EXPECT_EQ(countLines(*adapter, "error: [DesktopRecordStorage] - Record settings cannot be read from"), 1)

@@ -62,3 +62,11 @@ TEST(URLUtilTest, ParametersSplitOnTheFirstEqualsSign) {
     EXPECT_TRUE(URLUtil::getParameters("http://example.com/").empty());
     EXPECT_TRUE(URLUtil::getParameters("http://example.com/?").empty());
 }
+
+TEST(URLUtilTest, QueryPairsKeepRepeatsAndBareKeysInOrder) {
+    std::string seen;
+    for (const auto& pair : URLUtil::getQueryPairs("http://example.com/?k=1&&c&k=2=3&=&d#x=9")) {
+        seen += "[" + pair.key + (pair.value ? "=" + *pair.value : "") + "]";
+    }
+    EXPECT_EQ(seen, "[k=1][c][k=2=3][=][d]");
+}

@@ -19,7 +19,7 @@
 extern "C" {
 void boltreef_page_install();
 void boltreef_page_apply_layout(double left, double top, double width, double height, int pixelWidth, int pixelHeight,
-                                unsigned background, int turnHint);
+                                int turnHint);
 void boltreef_page_present(const void* pixels, int width, int height, int stride);
 }
 
@@ -111,7 +111,7 @@ void WebBackend::present() {
     if (layoutChanged_) {
         layoutChanged_ = false;
         boltreef_page_apply_layout(layout_.left(), layout_.top(), layout_.width(), layout_.height(), layout_.pixelWidth(),
-                                   layout_.pixelHeight(), stage_->backgroundColor(), layout_.showsTurnHint() ? 1 : 0);
+                                   layout_.pixelHeight(), layout_.showsTurnHint() ? 1 : 0);
         stage_->setRenderScale(layout_.renderScale());
         if (!frame_ || frame_->pixelScale() != stage_->renderScale()) {
             frame_ = std::make_shared<display::BitmapData>(display::Stage::WIDTH, display::Stage::HEIGHT, false,
@@ -174,6 +174,9 @@ EMSCRIPTEN_KEEPALIVE void boltreef_page_focus(int active) {
 EMSCRIPTEN_KEEPALIVE double boltreef_page_median_frame_ms() {
     auto* backend = boltreef::platform::backends::web::running;
     return backend ? backend->medianFrameMs() : 0;
+}
+EMSCRIPTEN_KEEPALIVE void boltreef_page_reset_frame_costs() {
+    if (auto* backend = boltreef::platform::backends::web::running) backend->resetFrameCosts();
 }
 EMSCRIPTEN_KEEPALIVE void boltreef_page_resize(double width, double height, double ratio, int touch) {
     if (auto* backend = boltreef::platform::backends::web::running) backend->onResize(width, height, ratio, touch != 0);

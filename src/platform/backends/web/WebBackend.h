@@ -51,6 +51,8 @@ public:
     // Median milliseconds of the last frames that did work (ticks and drawing), for the
     // page's own measurements; 0 before the first.
     double medianFrameMs() const;
+    // Forgets the frames so far: the median then covers only what follows.
+    void resetFrameCosts() { frameCostCount_ = 0; }
 
 private:
     void present();

@@ -21,7 +21,7 @@ void NutOnBoltState::onInitialize() {
 }
 
 void NutOnBoltState::onAnimationComplete() {
-    if (loc().walkthroughMode) {
+    if (loc().walkthroughMode && !loc().walkthroughCompletesLevel) {
         addDelayedCall(WALKTHROUGH_PAUSE_DELAY, bind(&NutOnBoltState::pauseReplay));
     } else {
         addDelayedCall(COMPLETE_DELAY, bind(&NutOnBoltState::complete));

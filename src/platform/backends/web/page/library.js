@@ -69,7 +69,9 @@ mergeInto(LibraryManager.library, {
           try { canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
         }
         _boltreef_page_pointer(phase, p[0], p[1], e.pointerType === 'mouse' ? 0 : 1);
-        e.preventDefault();
+        // A mouse press goes on to the browser's mousedown, the gesture on which the sound
+        // starts (cancelling the press would cancel that event too).
+        if (e.pointerType !== 'mouse' || phase !== 0) e.preventDefault();
       };
     }
     canvas.addEventListener('pointerdown', pointer(0));
@@ -107,7 +109,9 @@ mergeInto(LibraryManager.library, {
   },
 
   boltreef_page_apply_layout__deps: ['$BoltReefPage'],
-  boltreef_page_apply_layout: function (left, top, width, height, pixelWidth, pixelHeight, background, turnHint) {
+  // The bars beside a 4:3 stage keep the page's own deep blue (index.html), the colour of the
+  // water in every scene.
+  boltreef_page_apply_layout: function (left, top, width, height, pixelWidth, pixelHeight, turnHint) {
     var canvas = BoltReefPage.canvas;
     var style = canvas.style;
     style.position = 'absolute';
@@ -117,9 +121,6 @@ mergeInto(LibraryManager.library, {
     style.height = height + 'px';
     if (canvas.width !== pixelWidth) canvas.width = pixelWidth;
     if (canvas.height !== pixelHeight) canvas.height = pixelHeight;
-    var colour = '#' + ('00000' + (background >>> 0).toString(16)).slice(-6);
-    document.documentElement.style.background = colour;
-    document.body.style.background = colour;
     var hint = document.getElementById('turn-hint');
     if (hint) hint.style.display = turnHint ? 'block' : 'none';
   },
