@@ -5,17 +5,23 @@
 
 #include "engine/rendering/BitmapSpriteRenderer.h"
 #include "engine/scene/VectorLayer.h"
+#include "game/location/LocationTemplates.h"
 #include "game/location/elements/StagedLevelFixture.h"
+#include "game/location/elements/tips/StaticTipProcessor.h"
 #include "game/location/elements/tips/TextTip.h"
 #include "game/location/elements/tips/TipsController.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayContainer.h"
 #include "platform/display/TextField.h"
 
 using namespace boltreef;
 using engine::rendering::BitmapSpriteRenderer;
 using engine::rendering::DisplayObjectRenderer;
+using game::location::LocationTemplates;
+using game::location::elements::tips::StaticTipProcessor;
 using game::location::elements::tips::TextTip;
+using platform::display::Rectangle;
 
 namespace {
 
@@ -190,4 +196,47 @@ TEST_F(TipsTest, AnItemWithNoDrawnTipIsLeftOut) {
     build("<item id='McStaticTip16' x='100' y='100'/><item id='McStaticTip15' x='400' y='100'/>");
     EXPECT_EQ(tips().size(), 1u);
     EXPECT_TRUE(logged("McStaticTip16"));
+}
+
+TEST(TipPictures, HaveTheirBoundsFirstAndThePartsTheGameLooksUp) {
+    // What a picture draws, its bounds outline left out.
+    auto drawn = [](const platform::display::DisplayContainer& picture) {
+        Rectangle all;
+        bool first = true;
+        for (int i = 1; i < picture.numChildren(); ++i) {
+            const Rectangle part = picture.getChildAt(i)->getBounds(&picture);
+            if (first) all = part;
+            const double left = std::min(all.x, part.x), top = std::min(all.y, part.y);
+            all = {left, top, std::max(all.right(), part.right()) - left, std::max(all.bottom(), part.bottom()) - top};
+            first = false;
+        }
+        return all;
+    };
+    const StaticTipProcessor processor;
+    EXPECT_EQ(processor.graphics().size(), 16u);
+    for (const auto& [id, graphic] : processor.graphics()) {
+        EXPECT_EQ(id, graphic);
+        auto picture = LocationTemplates::instantiate(graphic);
+        ASSERT_GT(picture->numChildren(), 1) << graphic;
+        const Rectangle bounds = picture->getChildAt(0)->getBounds(picture.get());
+        const Rectangle art = drawn(*picture);
+        EXPECT_LE(bounds.x, art.x + 2) << graphic << ": the bounds leave part of the picture out";
+        EXPECT_LE(bounds.y, art.y + 2) << graphic;
+        EXPECT_GE(bounds.right(), art.right() - 2) << graphic;
+        EXPECT_GE(bounds.bottom(), art.bottom() - 2) << graphic;
+        if (graphic == "McArrow") {
+            // It points down at its origin, where a level puts the thing to tap.
+            EXPECT_NEAR(art.bottom(), 0, 2) << "the arrow's point is not at its origin";
+            EXPECT_NEAR(art.x + art.width / 2, 0, 2);
+            continue;
+        }
+        EXPECT_EQ(picture->getChildAt(0)->name(), "mcBounds") << graphic;
+        const bool hasBack = graphic == "McStaticTip12" || graphic == "McStaticTip14" || graphic == "McStaticTip15";
+        EXPECT_EQ(picture->getChildByName("mcBack") != nullptr, hasBack) << graphic;
+    }
+
+    auto box = LocationTemplates::instantiate(TextTip::GRAPHIC);
+    EXPECT_EQ(box->getChildAt(0)->name(), TextTip::BOUNDS);
+    EXPECT_NE(box->getChildByName(TextTip::BACK), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<platform::display::TextField>(box->getChildByName(TextTip::FIELD)), nullptr);
 }
