@@ -9,6 +9,7 @@
 #include "game/location/elements/StagedLevelFixture.h"
 #include "game/location/elements/tips/StaticTipProcessor.h"
 #include "game/location/elements/tips/TextTip.h"
+#include "game/location/walkthrough/ActionRecorder.h"
 #include "game/location/elements/tips/TipsController.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -239,4 +240,13 @@ TEST(TipPictures, HaveTheirBoundsFirstAndThePartsTheGameLooksUp) {
     EXPECT_EQ(box->getChildAt(0)->name(), TextTip::BOUNDS);
     EXPECT_NE(box->getChildByName(TextTip::BACK), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<platform::display::TextField>(box->getChildByName(TextTip::FIELD)), nullptr);
+}
+
+TEST_F(TipsTest, APressOnATipStillReachesThePieceUnderIt) {
+    // Whatever the level's author did, a drawn tip never stands between the player and a piece.
+    auto& location = play("<item id='McDisSquare1' x='350' y='300'/><item id='McStaticTip1' x='350' y='300'/>"
+                          "<item id='McArrow' x='350' y='320'/>");
+    wait(2000);
+    tap(350, 300);
+    ASSERT_EQ(location.actionRecorder->records().size(), 1u);
 }
