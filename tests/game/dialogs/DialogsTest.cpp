@@ -11,6 +11,7 @@
 #include "game/dialogs/LoadingDialog.h"
 #include "game/dialogs/OurLevelCompleteDialog.h"
 #include "game/dialogs/OurLevelFailDialog.h"
+#include "game/dialogs/QuestionDialog.h"
 #include "game/effects/CircleMaskInEffect.h"
 #include "game/effects/CircleMaskOutEffect.h"
 #include "game/location/ActorEntity.h"
@@ -130,6 +131,34 @@ TEST_F(DialogsTest, ANutThatGetsAwayOpensTheFailDialogAndOneDrawInFiveAsksForAnA
     clickPart(*dialog<OurLevelFailDialog>()->content(), "btnLevels");
     EXPECT_NE(screen<LevelSelectScreen>(), nullptr);
     UI::events().windowAdded().removeListener(countFails);
+}
+
+TEST_F(DialogsTest, TheQuitQuestionHoldsTheLevelUntilItIsAnswered) {
+    launchAndWait();
+    GameLocation& level = play(2);
+    auto nut = nutOf(level);
+    ASSERT_NE(nut, nullptr);
+    nut->body()->setPosition({150, 1400});  // gone at the next step, unless the level waits
+    backend.key(KeyCode::ESCAPE);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr);
+    backend.step(30);
+    ASSERT_FALSE(level.failed);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr) << "nothing opened over the question";
+    EXPECT_TRUE(level.paused());
+
+    backend.key(KeyCode::SPACE);  // no: the level goes on, and the nut is lost
+    EXPECT_FALSE(level.paused());
+    for (int tick = 0; tick < 10 && !level.failed; ++tick) backend.step();
+    ASSERT_TRUE(level.failed);
+    backend.step(30);
+    ASSERT_NE(dialog<OurLevelFailDialog>(), nullptr);
+
+    // Asked over a level that already stopped, the answer leaves it stopped.
+    backend.key(KeyCode::ESCAPE);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr);
+    backend.key(KeyCode::SPACE);
+    EXPECT_TRUE(level.paused());
+    EXPECT_NE(dialog<OurLevelFailDialog>(), nullptr);
 }
 
 TEST_F(DialogsTest, TheCompleteDialogShowsTheRunAndLeadsOn) {

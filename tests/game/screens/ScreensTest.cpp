@@ -10,6 +10,7 @@
 #include "game/data/GameMode.h"
 #include "game/data/LevelModel.h"
 #include "game/dialogs/LoadingDialog.h"
+#include "game/dialogs/QuestionDialog.h"
 #include "game/location/commands/LevelCompleteCommand.h"
 #include "game/screens/LevelSelectScreen.h"
 #include "game/screens/LocationScreen.h"
@@ -220,6 +221,19 @@ TEST_F(ScreensTest, ALevelWaitsBehindTheLoadingDialogUntilTheCacheIsReady) {
     }
     ASSERT_NE(level(), nullptr);
     EXPECT_FALSE(UI::dialogExists());
+    EXPECT_EQ(UI::activeWindow(), UI::currentScreen());
+}
+
+TEST_F(ScreensTest, AQuestionAskedWhileLoadingKeepsTheKeysWhenTheLevelArrives) {
+    launchAndWait();
+    Navigation::playOurLevel(1);
+    backend.key(KeyCode::ESCAPE);
+    auto* question = dialog<boltreef::game::dialogs::QuestionDialog>();
+    ASSERT_NE(question, nullptr);
+    for (int tick = 0; tick < 90 && level() == nullptr; ++tick) backend.step();
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(UI::activeWindow(), question);
+    backend.key(KeyCode::SPACE);
     EXPECT_EQ(UI::activeWindow(), UI::currentScreen());
 }
 
