@@ -17,6 +17,8 @@ GameCompleteDialog::GameCompleteDialog() : ResultDialog(TEMPLATE) {
     } else {
         held->setVisible(false);
     }
+    // With no medal, a hint on what the first one takes fills its place.
+    part("mcNoMedal")->setVisible(medal == 0);
     effects::CircleMaskInEffect::create(content())->execute();
 }
 

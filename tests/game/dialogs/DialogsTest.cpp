@@ -234,10 +234,22 @@ TEST_F(DialogsTest, AfterTheLastLevelTheGameCompleteDialogShowsTheMedalHeld) {
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(clipOf(*finish, "mcCurrentMedal")->currentFrame(), 2) << "silver";
     EXPECT_TRUE(clipOf(*finish, "mcCurrentMedal")->visible());
+    EXPECT_FALSE(finish->content()->getChildByName("mcNoMedal")->visible());
     EXPECT_EQ(Application::instance().data().activeLevelNum(), 31);
     wait(600);
     clickPart(*finish->content(), "btnMainMenu");
     EXPECT_EQ(UI::currentScreen()->windowName(), "boltreef::game::screens::StartScreen");
+}
+
+TEST_F(DialogsTest, WithoutAMedalTheGameCompleteDialogSaysWhatTheFirstOneTakes) {
+    launchAndWait();
+    play(30);
+    LevelCompleteCommand().execute();
+    auto* finish = dialog<GameCompleteDialog>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(clipOf(*finish, "mcCurrentMedal")->visible());
+    EXPECT_FALSE(clipOf(*finish, "mcMedal")->visible());
+    EXPECT_TRUE(finish->content()->getChildByName("mcNoMedal")->visible());
 }
 
 TEST_F(DialogsTest, TheCircleEffectsRevealThroughACircleThatReachesTheCorners) {
