@@ -1,6 +1,5 @@
 #include "game/dialogs/GameCompleteDialog.h"
 
-#include "game/effects/CircleMaskInEffect.h"
 #include "game/shell/Navigation.h"
 
 namespace boltreef::game::dialogs {
@@ -19,7 +18,7 @@ GameCompleteDialog::GameCompleteDialog() : ResultDialog(TEMPLATE) {
     }
     // With no medal, a hint on what the first one takes fills its place.
     part("mcNoMedal")->setVisible(medal == 0);
-    effects::CircleMaskInEffect::create(content())->execute();
+    growIn();
 }
 
 void GameCompleteDialog::doDefaultAction() { shell::Navigation::gotoOurLevels(); }

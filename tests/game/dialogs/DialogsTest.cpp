@@ -188,6 +188,24 @@ TEST_F(DialogsTest, TheCompleteDialogShowsTheRunAndLeadsOn) {
     EXPECT_EQ(waitForLevel()->levelModel->num, 3);
 }
 
+TEST_F(DialogsTest, TheScreenAroundAGrowingCompleteDialogIsDimmedFromTheStart) {
+    launchAndWait();
+    play(1);
+    // The middle of the back button of the screen: opaque and still, whatever the level does.
+    auto shade = [this] {
+        const std::uint32_t pixel = backend.render()->getPixel(30, 22);
+        return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+    };
+    const std::uint32_t bright = shade();
+    LevelCompleteCommand().execute();
+    backend.step(5);
+    const std::uint32_t growing = shade();
+    wait(600);
+    const std::uint32_t grown = shade();
+    EXPECT_LT(grown, bright * 0.85) << "dimmed under the dialog";
+    EXPECT_NEAR(static_cast<double>(growing), static_cast<double>(grown), 6) << "no jump when the circle is done";
+}
+
 TEST_F(DialogsTest, TheTenthPerfectLevelBringsTheBronzeMedalSlidingIn) {
     perfectLevels(9);
     launchAndWait();
