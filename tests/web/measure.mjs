@@ -1,0 +1,103 @@
+// The page's figures on localhost, printed (no goals checked here: these are measurements):
+// the sizes of what it downloads, raw and gzip -9; the time from navigation to the first drawn
+// frame and to the start screen; the median cost of a frame (ticks and drawing) of the menus
+// and of every level, left alone and playing its walkthrough.
+// Usage: node measure.mjs [build/web] [--levels 1,5,12] [--loads N] [--ratio R]
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { clickStage, launchBrowser, load, newPage, pageFolder, serve, waitForLine } from './page-driver.mjs';
+
+const args = process.argv.slice(2);
+function option(name, fallback) {
+  const i = args.indexOf(name);
+  if (i < 0) return fallback;
+  const value = args[i + 1];
+  args.splice(i, 2);
+  return value;
+}
+const loads = Number(option('--loads', '5'));
+const ratio = Number(option('--ratio', '1'));
+const levels = option('--levels', Array.from({ length: 30 }, (_, i) => i + 1).join(',')).split(',').map(Number);
+const dir = pageFolder(args[0]);
+const SETTLE_MS = 1500;   // after the level starts: its first moments, then the frames counted
+const SAMPLE_MS = 5000;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+
+// Sizes.
+let raw = 0;
+let packed = 0;
+for (const name of ['index.html', 'boltreef.js', 'boltreef.wasm', 'boltreef.data']) {
+  const bytes = fs.readFileSync(path.join(dir, name));
+  const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gz;
+  console.log(`size ${name.padEnd(14)} ${String(bytes.length).padStart(9)} raw ${String(gz).padStart(9)} gzip (${kb(gz)})`);
+}
+console.log(`size all            ${String(raw).padStart(9)} raw ${String(packed).padStart(9)} gzip (${(packed / 1048576).toFixed(2)} MB)`);
+
+const server = await serve(dir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchBrowser();
+const viewport = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: ratio };
+const frameCost = (page) => page.evaluate(() => window.Module._boltreef_page_median_frame_ms());
+const resetFrames = (page) => page.evaluate(() => window.Module._boltreef_page_reset_frame_costs());
+
+try {
+  // Navigation to the first frame and to the start screen (a fresh context: nothing cached).
+  const firstFrames = [];
+  const startScreens = [];
+  let menus = null;
+  for (let i = 0; i < loads; ++i) {
+    const { context, page } = await newPage(browser, viewport);
+    firstFrames.push(await load(page, url));
+    startScreens.push((await waitForLine(page, 'Splash removed')).at);
+    if (i === 0) {
+      await page.waitForTimeout(500);
+      await resetFrames(page);
+      await page.waitForTimeout(SAMPLE_MS);
+      const start = await frameCost(page);
+      await clickStage(page, 350, 330);
+      await waitForLine(page, 'Screen: LevelSelectScreen');
+      await page.waitForTimeout(1000);
+      await resetFrames(page);
+      await page.waitForTimeout(SAMPLE_MS);
+      menus = { start, levels: await frameCost(page) };
+    }
+    await context.close();
+  }
+  console.log(`first drawn frame  median ${median(firstFrames).toFixed(0)} ms after navigation (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`);
+  console.log(`start screen       median ${median(startScreens).toFixed(0)} ms after navigation (${startScreens.map((v) => v.toFixed(0)).join(', ')})`);
+  console.log(`frame, start screen ${menus.start.toFixed(2)} ms; level select screen ${menus.levels.toFixed(2)} ms (median, pixel ratio ${ratio})`);
+
+  // Every level: left alone, and playing its walkthrough where it has one.
+  const rows = [];
+  for (const level of levels) {
+    const row = { level };
+    for (const [kind, key, line] of [['alone', 'vessik_level', 'Level started'], ['walkthrough', 'vessik_walk', 'Walkthrough started']]) {
+      const { context, page } = await newPage(browser, viewport);
+      await load(page, `${url}?${key}=${level}`);
+      try {
+        await waitForLine(page, `${line} - level ${level}`, 8000);
+      } catch {
+        await context.close();
+        continue;  // no walkthrough: the start screen opened
+      }
+      await page.waitForTimeout(SETTLE_MS);
+      await resetFrames(page);
+      await page.waitForTimeout(SAMPLE_MS);
+      row[kind] = await frameCost(page);
+      await context.close();
+    }
+    rows.push(row);
+    console.log(`frame, level ${String(level).padStart(2)}: ${row.alone !== undefined ? row.alone.toFixed(2) : '-'} ms left alone` +
+                (row.walkthrough !== undefined ? `, ${row.walkthrough.toFixed(2)} ms playing its walkthrough` : ''));
+  }
+  const heaviest = rows.reduce((a, b) => (Math.max(b.alone || 0, b.walkthrough || 0) > Math.max(a.alone || 0, a.walkthrough || 0) ? b : a));
+  console.log(`heaviest level ${heaviest.level}: ${Math.max(heaviest.alone || 0, heaviest.walkthrough || 0).toFixed(2)} ms a frame (median, pixel ratio ${ratio})`);
+} finally {
+  await browser.close();
+  server.close();
+}
