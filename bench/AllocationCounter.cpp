@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -27,7 +28,11 @@ long allocationCount() { return allocations.load(std::memory_order_relaxed); }
 void reportAllocationsPerTick(benchmark::State& state, long allocations) {
     state.counters["allocations_per_tick"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    if (allocations != 0) state.SkipWithError("a tick allocated memory");
+    if (allocations == 0) return;
+    // The figure goes into the message: an errored run shows no counters.
+    const std::string message = "a tick allocated memory: " + std::to_string(allocations) + " allocations in " +
+                                std::to_string(state.iterations()) + " ticks";
+    state.SkipWithError(message.c_str());
 }
 
 }  // namespace boltreef::bench

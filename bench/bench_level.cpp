@@ -7,6 +7,7 @@
 // restart at most 30 ms at scale 2.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -96,7 +97,10 @@ void frames(benchmark::State& state, bool replay) {
         }
         const long before = bench::allocationCount();
         bench.frame();
-        allocations += bench::allocationCount() - before;
+        const long made = bench::allocationCount() - before;
+        // The tick that ends the level builds its outcome (saved result, sound, log line) once
+        // a run; only the ticks of a running level count.
+        if (!bench.needsRestart()) allocations += made;
     }
     if (replay) {
         state.counters["allocations_per_tick"] =
@@ -120,6 +124,8 @@ void levelRestart(benchmark::State& state) {
 
 // The levels are read from the embedded documents, which are there only once main runs.
 int main(int argc, char** argv) {
+    // The effects the game plays, so that a pick-up or a blast costs here what it costs in the game.
+    setenv("BOLTREEF_BUILD_DIR", BOLTREEF_BINARY_DIR, 0);
     for (int number : game::location::ShippedLevels::withWalkthrough()) {
         for (int scale : {1, 2}) {
             const std::pair<const char*, void (*)(benchmark::State&)> kinds[] = {

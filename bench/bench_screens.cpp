@@ -1,7 +1,7 @@
-// What the menus cost: drawing one frame of the start and level select screens (every part drawn
-// from its vectors each frame) at output scale 1 and 2, and opening each screen (its template
-// built and prepared, the level buttons and medals set). The goal for a frame is well inside the
-// 33 ms of a tick at scale 2.
+// What the menus cost: drawing one frame of the start and level select screens at output scale 1
+// and 2, and opening each screen (its template built and prepared, the level buttons and medals
+// set). The still parts are drawn from their kept pictures; the goal for a frame is 3 ms at scale 2,
+// so that the menus keep their 30 frames a second in a browser too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "media/Sounds.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/display/PictureCache.h"
 #include "platform/storage/MemoryRecordStorage.h"
 #include "platform/utils/StageReference.h"
 
@@ -42,12 +43,33 @@ struct RunningGame {
     boltreef::platform::backends::headless::HeadlessBackend backend;
 };
 
+// One frame as the window makes it: a tick (not timed: the fish swim on), then the screen drawn
+// over the last frame's picture.
 void drawScreen(benchmark::State& state, bool levels) {
     RunningGame game(static_cast<double>(state.range(0)));
     if (levels) Navigation::gotoOurLevels();
     game.backend.step(2);
-    for (auto _ : state) benchmark::DoNotOptimize(game.backend.render());
+    auto frame = game.backend.render();
+    // Fifteen seconds of the screen first, so that the loops of its animations have come round:
+    // what a player sees once it has settled.
+    constexpr int SETTLE_TICKS = 450;
+    for (int tick = 0; tick < SETTLE_TICKS; ++tick) {
+        game.backend.step();
+        game.backend.stage().renderTo(*frame);
+    }
+    auto& counters = boltreef::platform::display::PictureCache::counters();
+    const auto madeBefore = counters.made, drawnBefore = counters.drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.backend.step();
+        state.ResumeTiming();
+        game.backend.stage().renderTo(*frame);
+        benchmark::DoNotOptimize(frame->pixels());
+    }
     state.SetLabel("scale " + std::to_string(state.range(0)));
+    state.counters["made"] = benchmark::Counter(double(counters.made - madeBefore), benchmark::Counter::kAvgIterations);
+    state.counters["drawn"] = benchmark::Counter(double(counters.drawn - drawnBefore), benchmark::Counter::kAvgIterations);
+    state.counters["keptMB"] = double(counters.heldBytes) / 1e6;
 }
 
 void BM_DrawStartScreen(benchmark::State& state) { drawScreen(state, false); }

@@ -21,11 +21,13 @@ const char* LevelOptions::helpText() {
            "  --ticks T                    Headless: stop after tick T if the level is still running (default 1800,\n"
            "                               at most 108000: an hour at 30 ticks a second).\n"
            "  --trace NAME[,NAME...]       Headless: print 'trace tick=K name=NAME x=X y=Y r=R' for each named\n"
-           "                               element of the level (McPlayer1, McBox35, ...) after every tick.\n"
+           "                               element of the level after every tick (level 1: McPlayer6 is the nut,\n"
+           "                               McDisRect15 the block to tap).\n"
            "  --at-tick K                  Headless: take the --screenshot after tick K, 1 to 108000 (default: when\n"
            "                               the run ends).\n"
-           "  --solve                      Headless: search tap ticks on the level's tappable elements for a\n"
-           "                               walkthrough that wins with 3 way points, and print it.\n";
+           "  --solve                      Headless: search tap ticks on the level's tappable elements, and\n"
+           "                               cannon shots (turn and power on a grid) once a cannon is loaded, for\n"
+           "                               a walkthrough that wins with 3 way points, and print it.\n";
 }
 
 LevelOptions::Parsed LevelOptions::parse(const std::vector<std::string>& arguments, std::size_t& i,

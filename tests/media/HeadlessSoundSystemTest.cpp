@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "MediaTestClock.h"
+#include "common/logging/ILogAdapter.h"
+#include "common/logging/Log.h"
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/audio/SoundFolder.h"
 #include "platform/ManualRuntime.h"
@@ -78,11 +84,26 @@ TEST_F(HeadlessSoundSystemTest, VolumeIsTheChannelsNumericProperty) {
     EXPECT_THROW(channel->getNumericProperty("x"), boltreef::common::errors::ItemNotFoundError);
 }
 
+// A missing sound is looked for and reported once, however often the game asks for it.
 TEST_F(HeadlessSoundSystemTest, TakesLengthsFromTheGeneratedFilesAndRefusesMissingOnes) {
+    struct Capture : boltreef::common::logging::ILogAdapter {
+        std::vector<std::string> lines;
+        void print(const boltreef::common::logging::LogSender&, const boltreef::common::logging::LogLevel&,
+                   const std::string& line) override {
+            lines.push_back(line);
+        }
+    };
+    auto log = std::make_shared<Capture>();
+    boltreef::common::logging::Log::setDefaultAdapter(log);
     HeadlessSoundSystem files{SoundFolder::locate()};
     EXPECT_NEAR(files.lengthMs("menu"), 38400, 1);
-    EXPECT_EQ(files.play("no_such_sound", 1, 1.0), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(files.play("no_such_sound", 1, 1.0), nullptr);
     EXPECT_LT(files.lengthMs("no_such_sound"), 0);
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_NE(log->lines[0].find("Sound is not found: no_such_sound"), std::string::npos);
+    files.define("no_such_sound", 100);  // a length given later still counts
+    EXPECT_NE(files.play("no_such_sound", 1, 1.0), nullptr);
+    boltreef::common::logging::Log::setDefaultAdapter(std::make_shared<Capture>());
 }
 
 }  // namespace

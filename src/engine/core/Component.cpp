@@ -20,6 +20,11 @@ void Component::addFrameListener(const Callback& callback) {
     activity().addFrameListener(callback);
 }
 
+void Component::prepareFrameListener(const Callback& callback) {
+    assertNotDisposed();
+    activity().prepareFrameListener(callback);
+}
+
 void Component::addDelayedCall(double milliseconds, const Callback& callback) {
     assertNotDisposed();
     activity().addDelayedCall(milliseconds, callback);

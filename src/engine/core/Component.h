@@ -53,6 +53,9 @@ protected:
     virtual void onDispose() {}
 
     void addFrameListener(const Callback& callback);
+    // Makes the frame listener's processor now without registering it, so that registering it
+    // later (and again after each removal) allocates nothing.
+    void prepareFrameListener(const Callback& callback);
     void addDelayedCall(double milliseconds, const Callback& callback);
     void addTimer(double milliseconds, const Callback& callback);
     // ItemNotFoundError when the callback was never registered.
@@ -66,6 +69,14 @@ protected:
     template <class T, class... Args>
     common::events::Callback<Args...> bind(void (T::*method)(Args...)) {
         return common::events::Callback<Args...>::bind(static_cast<T*>(this), method).guardedBy(lifetime());
+    }
+
+    // bind(method), kept in `slot` for the present lifetime: a listener registered and removed again
+    // and again copies nothing new.
+    template <class T>
+    const Callback& bindOnce(Callback& slot, void (T::*method)()) {
+        if (!slot || slot.expired()) slot = bind(method);
+        return slot;
     }
 
     // A lambda as a guarded callback: `guard<ContactListener&>([this](ContactListener& c) { ... })`.

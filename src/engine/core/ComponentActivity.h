@@ -13,7 +13,10 @@ class ElementBase;
 
 // One component's table of per-tick callbacks, keyed by callback identity.
 // Callbacks registered before the component is bound wait here and join the
-// tick list, in registration order, when it is.
+// tick list, in registration order, when it is. A removed frame listener keeps its
+// processor, and registering the same callback again reuses it once the tick list has
+// let go of it, so a listener switched on and off (a clip that plays and stops) allocates
+// nothing after the first time.
 class ComponentActivity {
 public:
     using Callback = common::events::Callback<>;
@@ -31,6 +34,9 @@ public:
     void dispose();
 
     void addFrameListener(const Callback& callback);
+    // Makes the processor of a frame listener now, without registering it: the first
+    // addFrameListener of the callback then allocates nothing either.
+    void prepareFrameListener(const Callback& callback);
     void addDelayedCall(double milliseconds, const Callback& callback);
     void addTimer(double milliseconds, const Callback& callback);
     void removeProcessor(const Callback& callback);
@@ -40,8 +46,16 @@ public:
     static unsigned millisecondsToTicks(double milliseconds);
 
 private:
+    struct Entry {
+        common::events::CallbackKey key;
+        std::shared_ptr<EngineProcessor> processor;
+        bool removed = false;  // taken out (or only prepared): kept for reuse, not registered
+    };
     void add(const Callback& callback, std::shared_ptr<EngineProcessor> processor);
-    using Entry = std::pair<common::events::CallbackKey, std::shared_ptr<EngineProcessor>>;
+    void join(const std::shared_ptr<EngineProcessor>& processor);
+    // The entry of the key, removed ones included.
+    std::vector<Entry>::iterator entryOf(const common::events::CallbackKey& key);
+    // The registered entry of the key (removed ones are not).
     std::vector<Entry>::iterator find(const common::events::CallbackKey& key);
     std::vector<Entry>::const_iterator find(const common::events::CallbackKey& key) const;
 

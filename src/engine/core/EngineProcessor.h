@@ -23,6 +23,13 @@ public:
 
     bool isDisposed() const { return disposed_; }
     void markDisposed() { disposed_ = true; }
+    // Makes a disposed processor ready to join a list again. Only for one that nothing links,
+    // queues or walks any more (its owner holds the one reference left).
+    void revive() {
+        disposed_ = false;
+        next_.reset();
+        prev_ = nullptr;
+    }
 
     // The element whose callback this is: kept alive while the callback runs, so a
     // component may remove itself from inside its own callback.

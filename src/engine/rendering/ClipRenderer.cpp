@@ -8,7 +8,10 @@
 namespace boltreef::engine::rendering {
 
 ClipRenderer::ClipRenderer(std::shared_ptr<platform::display::DisplayContainer> sprite)
-    : SpriteRenderer(std::move(sprite)) {}
+    : SpriteRenderer(std::move(sprite)) {
+    // Made with the renderer: a clip made ahead of its moment starts playing without allocating.
+    prepareFrameListener(playStepListener());
+}
 
 int ClipRenderer::lastFrame() const { return std::max(1, totalFrames()); }
 
@@ -22,15 +25,17 @@ void ClipRenderer::playTo(int frame) {
 void ClipRenderer::startPlaying(Mode mode) {
     mode_ = mode;
     if (playing_) return;  // already ticking: only the handler changes
-    addFrameListener(bind(&ClipRenderer::playStep));
+    addFrameListener(playStepListener());
     playing_ = true;
 }
 
 void ClipRenderer::stop() {
     if (!playing_) return;
     playing_ = false;
-    removeProcessor(bind(&ClipRenderer::playStep));
+    removeProcessor(playStepListener());
 }
+
+const ClipRenderer::Callback& ClipRenderer::playStepListener() { return bindOnce(playStepListener_, &ClipRenderer::playStep); }
 
 void ClipRenderer::playStep() {
     if (mode_ == Mode::Loop) {
@@ -101,6 +106,7 @@ void ClipRenderer::showFrame(int) { throw common::errors::NotImplementedError();
 
 void ClipRenderer::onInitialize() {
     SpriteRenderer::onInitialize();
+    prepareFrameListener(playStepListener());  // a new lifetime after a disposal needs its own
     // Initialized again after a disposal, which silenced the listener of the earlier life.
     if (removesOnComplete_) listenToRemoveSelf();
 }

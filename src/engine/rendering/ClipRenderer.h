@@ -9,7 +9,8 @@ namespace boltreef::engine::rendering {
 // Frame-by-frame playback over a container whose frames a derived class shows
 // (showFrame, totalFrames). Playing is one frame listener, there only while playing:
 // looping, or one frame per tick towards an end frame, completing in the tick that
-// finds the picture there.
+// finds the picture there. The listener and its processor are made once a lifetime, so
+// playing and stopping allocate nothing.
 class ClipRenderer : public SpriteRenderer, public IClipRenderer {
 public:
     explicit ClipRenderer(std::shared_ptr<platform::display::DisplayContainer> sprite);
@@ -51,6 +52,8 @@ protected:
 private:
     enum class Mode { Loop, ToFrame };
     void startPlaying(Mode mode);
+    // The bound playStep of this lifetime.
+    const Callback& playStepListener();
     void playStep();
     void removeSelfOnComplete();
     void listenToRemoveSelf();
@@ -61,6 +64,7 @@ private:
     Mode mode_ = Mode::Loop;
     int endFrame_ = 1;
     bool removesOnComplete_ = false;
+    Callback playStepListener_;
     PlayCompleteEvent playCompleteEvent_{*this};
 };
 

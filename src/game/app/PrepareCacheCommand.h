@@ -3,17 +3,17 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/commands/AsincCommand.h"
 #include "common/logging/Logger.h"
 #include "engine/cache/BitmapCache.h"
 #include "engine/cache/CachePrerenderer.h"
+#include "game/app/AsincAppCommand.h"
 
 namespace boltreef::game::app {
 
 // The start-up job that prerenders every level animation into the bitmap cache while
 // the player is still in the menus (IDLE_TIME_LIMIT ms a tick), and hurries when a
 // level waits for it (FORCE_TIME_LIMIT ms a tick). It runs once per program run.
-class PrepareCacheCommand : public platform::commands::AsincCommand {
+class PrepareCacheCommand : public AsincAppCommand {
 public:
     static constexpr double IDLE_TIME_LIMIT = 10;    // milliseconds of rendering per frame tick
     static constexpr double FORCE_TIME_LIMIT = 100;  // milliseconds of rendering per frame tick

@@ -1,6 +1,7 @@
 #include "game/location/ActorState.h"
 
 #include "common/errors/ContractErrors.h"
+#include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
 #include "game/location/LocationTemplates.h"
@@ -25,6 +26,14 @@ std::shared_ptr<physics::PhysicsBody> ActorState::createBody(const std::string& 
     picture->setScaleX(entity().flipped() ? -1 : 1);
     LocationTemplates::stopAll(*picture);
     return loc().bodyFactory->createBody(*picture, material);
+}
+
+std::shared_ptr<engine::rendering::BitmapClipRenderer> ActorState::replacementAnimation(
+    std::shared_ptr<engine::rendering::BitmapClipRenderer> prepared, const std::string& graphic) {
+    if (!prepared) return loc().createAnimation(graphic);
+    const auto& picture = entity().renderer();
+    if (!picture || !picture->layer()) prepared->setLayer(loc().middleLayer);
+    return prepared;
 }
 
 }  // namespace boltreef::game::location

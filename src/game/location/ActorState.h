@@ -13,6 +13,9 @@ struct Material;
 namespace boltreef::game::data {
 struct GameplayConfig;
 }
+namespace boltreef::engine::rendering {
+class BitmapClipRenderer;
+}
 
 namespace boltreef::game::location {
 
@@ -35,6 +38,11 @@ protected:
     // A body of a fresh, unscaled instance of `graphic` (mirrored when the actor is flipped), for
     // states that change an actor's shape.
     std::shared_ptr<physics::PhysicsBody> createBody(const std::string& graphic, const physics::Material* material);
+    // The animation that is to take the actor's picture's place (ActorEntity::setRenderer): the one
+    // made ahead (GameLocation::prepareAnimation), on the middle layer when the actor shows no
+    // picture it could replace, or, without one, a new animation of `graphic`.
+    std::shared_ptr<engine::rendering::BitmapClipRenderer> replacementAnimation(
+        std::shared_ptr<engine::rendering::BitmapClipRenderer> prepared, const std::string& graphic);
 };
 
 }  // namespace boltreef::game::location

@@ -115,10 +115,14 @@ void GameLocation::setDebugDrawEnabled(bool enabled) {
 
 std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::createAnimation(
     const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer) const {
-    LevelAnimations::ensureRendered(graphic);
-    auto renderer = std::make_shared<engine::rendering::BitmapClipRenderer>(engine::cache::BitmapCache::framesOf(graphic));
+    auto renderer = prepareAnimation(graphic);
     renderer->setLayer(layer ? std::move(layer) : middleLayer);
     return renderer;
+}
+
+std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::prepareAnimation(const std::string& graphic) const {
+    LevelAnimations::ensureRendered(graphic);
+    return std::make_shared<engine::rendering::BitmapClipRenderer>(engine::cache::BitmapCache::framesOf(graphic));
 }
 
 bool GameLocation::paused() const { return engine->paused(); }

@@ -6,7 +6,6 @@
 
 #include <pugixml.hpp>
 
-#include "common/events/EventSender.h"
 #include "engine/core/Engine.h"
 
 namespace boltreef::game::data {
@@ -99,6 +98,9 @@ public:
     // not added to anything.
     std::shared_ptr<engine::rendering::BitmapClipRenderer> createAnimation(
         const std::string& graphic, std::shared_ptr<engine::scene::VectorLayer> layer = nullptr) const;
+    // The same on no layer, so nothing shows yet: made while the level is built for a moment of
+    // play (a vanishing clip, a blast), so that the moment itself makes no new pictures.
+    std::shared_ptr<engine::rendering::BitmapClipRenderer> prepareAnimation(const std::string& graphic) const;
 
     // Starts the engine and forces three ticks: the first takes the tree's processors in, the next
     // two run them, so the first shown frame is tick 4.
@@ -108,12 +110,6 @@ public:
     void resume();
     bool paused() const;
 
-    using OutcomeEvent = common::events::EventSender<GameLocation>;
-    // Sent by the level-complete command once the result is saved, and by the level-fail command
-    // once the level is paused: the screens show their result dialogs from here.
-    OutcomeEvent& completeEvent() { return completeEvent_; }
-    OutcomeEvent& failEvent() { return failEvent_; }
-
     // Every player action on a level element goes through here: run at the start of the next tick.
     void recordAction(std::shared_ptr<walkthrough::RecordableAction> action);
     // Replays `walkthrough` (a level's <walkthrough> or the recorder's <actions>) without tips.
@@ -121,8 +117,6 @@ public:
 
 private:
     bool debugDrawEnabled_ = false;
-    OutcomeEvent completeEvent_{*this};
-    OutcomeEvent failEvent_{*this};
     // Stops the engine if it runs; safe on a level that never started.
     void stopEngine();
 };

@@ -5,29 +5,49 @@
 #include <sstream>
 
 #include "common/geometry/Vector2.h"
+#include "common/utils/Random.h"
+#include "engine/components/Direction8.h"
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
+#include "game/location/PressArea.h"
 #include "game/location/elements/ProcessorStandIn.h"
+#include "game/location/elements/airbubbles/AirBubblesController.h"
+#include "game/location/elements/airflow/AirFlowProcessor.h"
 #include "game/location/elements/background/BackgroundProcessor.h"
+#include "game/location/elements/bobber/BobberProcessor.h"
 #include "game/location/elements/bolt/BoltProcessor.h"
 #include "game/location/elements/bomb/BombProcessor.h"
+#include "game/location/elements/bubble/BubbleWithObjectProcessor.h"
+#include "game/location/elements/cannon/CannonProcessor.h"
+#include "game/location/elements/crab/CrabProcessor.h"
 #include "game/location/elements/disobject/DisObjectProcessor.h"
+#include "game/location/elements/fish/FishController.h"
 #include "game/location/elements/joints/DefJointProcessor.h"
 #include "game/location/elements/joints/DistJointProcessor.h"
+#include "game/location/elements/mill/MillProcessor.h"
 #include "game/location/elements/player/PlayerProcessor.h"
 #include "game/location/elements/scenery/DecorationProcessor.h"
 #include "game/location/elements/scenery/DynamicObjectProcessor.h"
 #include "game/location/elements/scenery/StaticObjectProcessor.h"
+#include "game/location/elements/shark/SharkProcessor.h"
+#include "game/location/elements/skate/SkateProcessor.h"
+#include "game/location/elements/spider/SpiderProcessor.h"
 #include "game/location/elements/spring/SpringProcessor.h"
+#include "game/location/elements/tube/TubeProcessor.h"
 #include "game/location/elements/waypoints/BonusProcessor.h"
 #include "game/location/elements/waypoints/WayPointProcessor.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/TemplateBodyFactory.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
 
 namespace boltreef::game::location {
 
 namespace {
+
+std::uint64_t decorativeSeed(common::utils::Random& source) {
+    return static_cast<std::uint64_t>(source.next() * 9007199254740992.0);  // 2^53: every bit of the draw
+}
 
 std::string xmlText(pugi::xml_node item) {
     std::ostringstream out;
@@ -64,15 +84,15 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     add("McDefJoint", std::make_unique<joints::DefJointProcessor>());
     add("McSpring", std::make_unique<spring::SpringProcessor>());
     add("McDistJoint", std::make_unique<joints::DistJointProcessor>());
-    standIn("McMill", "MillProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOff", "SpiderProcessor", SortOrders::DYNAMIC);
-    standIn("McSpiderOn", "SpiderProcessor", SortOrders::DYNAMIC);
+    add("McMill", std::make_unique<mill::MillProcessor>());
+    add("McSpiderOff", std::make_unique<spider::SpiderProcessor>(false));
+    add("McSpiderOn", std::make_unique<spider::SpiderProcessor>(true));
     add("McWayPoint", std::make_unique<waypoints::WayPointProcessor>());
     add("McBonus", std::make_unique<waypoints::BonusProcessor>());
-    standIn("McShark", "SharkProcessor", SortOrders::FRONT);
-    standIn("McAirFlow", "AirFlowProcessor", SortOrders::NONE);
-    standIn("McCannon", "CannonProcessor", SortOrders::FRONT);
-    standIn("Skate", "SkateProcessor", SortOrders::DYNAMIC);
+    add("McShark", std::make_unique<shark::SharkProcessor>());
+    add("McAirFlow", std::make_unique<airflow::AirFlowProcessor>());
+    add("McCannon", std::make_unique<cannon::CannonProcessor>());
+    add("Skate", std::make_unique<skate::SkateProcessor>());
     for (const char* kind : {"McDisSquare1", "McDisSquare2", "McDisRect1", "McDisRect2"}) disObject(kind);
     disObject("McDisCircle2")->setDynamic();
     auto loose = [&add](const char* kind) { add(kind, std::make_unique<scenery::DynamicObjectProcessor>(kind, "wood")); };
@@ -82,11 +102,11 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
         add(kind, std::make_unique<scenery::StaticObjectProcessor>(kind, "stone"));
     }
     add("McShell", std::make_unique<scenery::StaticObjectProcessor>("McShell", "wood"));
-    for (const char* kind : {"McBobber1", "McBobber2"}) standIn(kind, "BobberProcessor", SortOrders::DYNAMIC);
-    standIn("McBubbleWithObject", "BubbleWithObjectProcessor", SortOrders::FRONT);
-    standIn("McTube", "TubeProcessor", SortOrders::FRONT);
-    standIn("McCrabRight", "CrabProcessor", SortOrders::DYNAMIC);
-    standIn("McCrabLeft", "CrabProcessor", SortOrders::DYNAMIC);
+    for (const char* kind : {"McBobber1", "McBobber2"}) add(kind, std::make_unique<bobber::BobberProcessor>(kind));
+    add("McBubbleWithObject", std::make_unique<bubble::BubbleWithObjectProcessor>("McBubbleWithObject", "bubbleWithObject"));
+    add("McTube", std::make_unique<tube::TubeProcessor>());
+    add("McCrabRight", std::make_unique<crab::CrabProcessor>("McCrabRight", "crab", engine::components::Direction8::RIGHT));
+    add("McCrabLeft", std::make_unique<crab::CrabProcessor>("McCrabLeft", "crab", engine::components::Direction8::LEFT));
     for (const char* kind : {"McBall1", "McBall2", "McBall3"}) loose(kind);
     for (const char* kind : {"McGrass1", "McGrass1b", "McGrass2", "McGrass2b", "McGrass3", "McGrass3b", "McGrass3bb", "McGrass4",
                              "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {
@@ -129,6 +149,13 @@ void LocationBuilder::buildInto(GameLocation& location) {
     finalizeProcessors();
     location.content->setMouseEnabled(true);
     location.content->setMouseChildren(true);
+    location.content->addChildAt(std::make_shared<PressArea>(platform::display::Rectangle{
+                                     0, 0, double(platform::display::Stage::WIDTH), double(platform::display::Stage::HEIGHT)}),
+                                 0);
+    // The living sea draws from generators of its own, seeded from the program's decorative source.
+    auto& decoration = common::utils::Random::shared();
+    location.engine->addComponent(std::make_shared<elements::airbubbles::AirBubblesController>(location.content, decorativeSeed(decoration)));
+    location.engine->addComponent(std::make_shared<elements::fish::FishController>(decorativeSeed(decoration)));
 }
 
 void LocationBuilder::addItemsToLocationFromXML(const std::vector<pugi::xml_node>& items, GameLocation& location) {

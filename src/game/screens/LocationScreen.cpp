@@ -1,16 +1,10 @@
 #include "game/screens/LocationScreen.h"
 
 #include "common/logging/Logger.h"
-#include "common/utils/Random.h"
 #include "engine/cache/BitmapUtil.h"
-#include "game/data/GameMode.h"
 #include "game/data/LevelModel.h"
-#include "game/dialogs/GameCompleteDialog.h"
 #include "game/dialogs/LoadingDialog.h"
-#include "game/dialogs/OurLevelCompleteDialog.h"
-#include "game/dialogs/OurLevelFailDialog.h"
 #include "game/location/GameLocation.h"
-#include "game/services/ChartboostUtil.h"
 #include "game/shell/Navigation.h"
 #include "game/ui/UIUtil.h"
 #include "gui/UI.h"
@@ -26,14 +20,7 @@ common::logging::Logger& logger() {
     return log;
 }
 
-LocationScreen::RandomSource& randomSource() {
-    static LocationScreen::RandomSource source;
-    return source;
-}
-
 }  // namespace
-
-void LocationScreen::setRandomSource(RandomSource random) { randomSource() = std::move(random); }
 
 LocationScreen::~LocationScreen() = default;
 
@@ -80,8 +67,6 @@ void LocationScreen::createLocation() {
     location::GameLocation& level = location::GameLocation::createInstance(appData().currentLevel);
     location_ = &level;
     content()->addChildAt(level.content, 0);
-    registerEvent(level.completeEvent(), completeListener_);
-    registerEvent(level.failEvent(), failListener_);
     level.start();
     if (play_ == Play::WALKTHROUGH) {
         // Before its first recorded tick; the player watches.
@@ -108,24 +93,5 @@ void LocationScreen::onKeyPress(const platform::display::KeyEvent& event) {
 }
 
 void LocationScreen::doBackAction() { shell::Navigation::returnFromGame(); }
-
-void LocationScreen::onLevelComplete() {
-    if (appData().gameMode != &data::GameMode::OUR_LEVEL) return;
-    const int number = location_->levelModel->num;
-    if (number < appData().levelRepo().levelsCount()) {
-        std::make_shared<dialogs::OurLevelCompleteDialog>()->show();
-    } else {
-        std::make_shared<dialogs::GameCompleteDialog>()->show();
-    }
-    services::ChartboostUtil::showFullscreenAd();
-}
-
-void LocationScreen::onLevelFail() {
-    if (appData().gameMode != &data::GameMode::OUR_LEVEL) return;
-    std::make_shared<dialogs::OurLevelFailDialog>()->show();
-    const RandomSource& random = randomSource();
-    const double draw = random ? random() : common::utils::Random::shared().next();
-    if (draw >= FAIL_ADVERTISEMENT_FROM) services::ChartboostUtil::showFullscreenAd();
-}
 
 }  // namespace boltreef::game::screens

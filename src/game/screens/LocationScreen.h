@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "common/events/EventSender.h"
@@ -17,14 +16,11 @@ namespace boltreef::game::screens {
 
 // The running level behind its buttons (back, restart, the switches) and its name. The level is
 // built when the screen arrives, once the level animations are in the bitmap cache (a loading
-// dialog shows until then), and disposed when the screen goes. Its outcome opens the result
-// dialogs. R restarts; Backspace goes back to the level select screen.
+// dialog shows until then), and disposed when the screen goes. R restarts; Backspace goes back
+// to the level select screen.
 class LocationScreen : public AppScreen {
 public:
     static constexpr const char* TEMPLATE = "McLocationScreen";
-    // Uniform in [0, 1): a failed level asks for an advertisement one time in five.
-    using RandomSource = std::function<double()>;
-    static constexpr double FAIL_ADVERTISEMENT_FROM = 0.8;
 
     // PLAYER: the player plays. WALKTHROUGH: the level's stored walkthrough plays it to its end,
     // which counts as the player's win; taps on the level do nothing meanwhile.
@@ -42,8 +38,6 @@ public:
     // The level this screen runs, or nullptr while it waits.
     location::GameLocation* location() const { return location_; }
 
-    static void setRandomSource(RandomSource random);
-
 protected:
     void prepare() override;
     void onAdd() override;
@@ -54,8 +48,6 @@ private:
     void createLocation();
     void waitForCache();
     void onCacheReady();
-    void onLevelComplete();
-    void onLevelFail();
 
     Play play_;
     location::GameLocation* location_ = nullptr;
@@ -65,8 +57,6 @@ private:
     std::shared_ptr<platform::display::DisplayObject> waitingPicture_;
     ReadyEvent readyEvent_{*this};
     common::events::Callback<> cacheListener_ = common::events::Callback<>::bind(this, &LocationScreen::onCacheReady);
-    common::events::Callback<> completeListener_ = common::events::Callback<>::bind(this, &LocationScreen::onLevelComplete);
-    common::events::Callback<> failListener_ = common::events::Callback<>::bind(this, &LocationScreen::onLevelFail);
 };
 
 }  // namespace boltreef::game::screens

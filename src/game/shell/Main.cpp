@@ -3,6 +3,8 @@
 #include "common/errors/ContractErrors.h"
 #include "common/logging/Log.h"
 #include "game/app/Application.h"
+#include "game/dialogs/OutcomeDialogs.h"
+#include "game/location/commands/LocationCommandBase.h"
 #include "game/services/BuildSettings.h"
 #include "game/services/ChartboostUtil.h"
 #include "game/services/DeviceKeyboardManager.h"
@@ -120,10 +122,12 @@ void Main::startApp() {
     }
     gui::UI::initialize(std::static_pointer_cast<DisplayContainer>(shared_from_this()), BOUNDS);
     ui::UICustomizer::defaultFrameLabel = domainConfig().screenFrame;
+    location::commands::LocationCommandBase::installOutcomeDialogs(std::make_shared<dialogs::OutcomeDialogs>());
     StartupCommand().execute();
 }
 
 void Main::shutDown() {
+    location::commands::LocationCommandBase::installOutcomeDialogs(nullptr);
     gui::UI::dispose();
     services::DeviceKeyboardManager::instance().dispose();
     services::ChartboostUtil::dispose();

@@ -1,7 +1,6 @@
 #include "game/ui/ScreenOptimizer.h"
 
 #include <string_view>
-#include <unordered_map>
 
 #include "common/errors/ContractErrors.h"
 #include "platform/display/AnimatedClip.h"
@@ -18,18 +17,6 @@ using platform::utils::DisplayUtil;
 
 namespace {
 
-// Marks by object identity, held weakly: a mark never keeps an object alive, and a new object
-// at a dead one's address starts unmarked.
-std::unordered_map<const DisplayObject*, std::weak_ptr<const DisplayObject>>& marks() {
-    static std::unordered_map<const DisplayObject*, std::weak_ptr<const DisplayObject>> table;
-    return table;
-}
-
-void forgetDeadMarks() {
-    auto& table = marks();
-    for (auto it = table.begin(); it != table.end();) it = it->second.expired() ? table.erase(it) : std::next(it);
-}
-
 bool isAnimationItself(const DisplayObject& object) {
     auto* clip = dynamic_cast<const platform::display::AnimatedClip*>(&object);
     return clip != nullptr && clip->totalFrames() > 1;
@@ -41,17 +28,9 @@ ScreenOptimizer::ScreenOptimizer(std::shared_ptr<DisplayContainer> container) : 
     if (!container_) throw common::errors::NullPointerError();
 }
 
-void ScreenOptimizer::markForCaching(const DisplayObject& object) {
-    if (marks().size() > 4096) forgetDeadMarks();
-    marks()[&object] = object.weak_from_this();
-}
+void ScreenOptimizer::markForCaching(DisplayObject& object) { object.setCacheAsBitmap(true); }
 
-bool ScreenOptimizer::isMarkedForCaching(const DisplayObject& object) {
-    auto it = marks().find(&object);
-    if (it == marks().end()) return false;
-    auto live = it->second.lock();
-    return live && live.get() == &object;
-}
+bool ScreenOptimizer::isMarkedForCaching(const DisplayObject& object) { return object.cacheAsBitmap(); }
 
 bool ScreenOptimizer::isUnnamed(const DisplayObject& object) {
     return object.name().empty() || std::string_view(object.name()).starts_with("instance");
@@ -63,7 +42,7 @@ void ScreenOptimizer::execute() {
 
 void ScreenOptimizer::optimize(DisplayObject& object) {
     if (auto* button = dynamic_cast<platform::display::Button*>(&object)) {
-        for (const auto* picture : {button->upState().get(), button->overState().get(), button->downState().get()}) {
+        for (auto* picture : {button->upState().get(), button->overState().get(), button->downState().get()}) {
             if (picture != nullptr && !DisplayUtil::hasAnimation(picture)) markForCaching(*picture);
         }
         return;

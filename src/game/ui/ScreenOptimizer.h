@@ -6,13 +6,12 @@
 
 namespace boltreef::game::ui {
 
-// Prepares a drawn template for display: pictures that never change are marked as cacheable,
-// and unnamed placed objects (the drawing tool leaves them nameless or "instance...") stop
-// taking pointer input, so hits go straight to the named parts the code listens to. Only the
-// direct children are visited, and the insides of unnamed containers that animate somewhere.
-//
-// The display draws every object each frame; a mark records that an object could be kept as a
-// bitmap, and the diagnostics below make marks and dead pointer areas visible.
+// Prepares a drawn template for display: pictures that do not change are cached as bitmaps (the
+// display keeps a picture of each at the output's scale and draws it again only when it
+// changes), and unnamed placed objects (the drawing tool leaves them nameless or "instance...")
+// stop taking pointer input, so hits go straight to the named parts the code listens to. Only
+// the direct children are visited, and the insides of unnamed containers that animate somewhere.
+// The diagnostics below make the cached parts and the dead pointer areas visible.
 class ScreenOptimizer : public virtual common::commands::ICommand {
 public:
     explicit ScreenOptimizer(std::shared_ptr<platform::display::DisplayContainer> container);
@@ -23,7 +22,7 @@ public:
     void testCache();
     void testMouse();
 
-    static void markForCaching(const platform::display::DisplayObject& object);
+    static void markForCaching(platform::display::DisplayObject& object);
     static bool isMarkedForCaching(const platform::display::DisplayObject& object);
     // Nameless, as the drawing tool leaves placed objects: "" or "instance" followed by anything.
     static bool isUnnamed(const platform::display::DisplayObject& object);

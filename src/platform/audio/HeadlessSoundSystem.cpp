@@ -8,19 +8,25 @@ namespace boltreef::platform::audio {
 
 HeadlessSoundSystem::HeadlessSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-void HeadlessSoundSystem::define(const std::string& name, double lengthMs) { lengths_[name] = lengthMs; }
+void HeadlessSoundSystem::define(const std::string& name, double lengthMs) {
+    lengths_[name] = lengthMs;
+    missing_.erase(name);
+}
 
 bool HeadlessSoundSystem::load(const std::string& name) {
     if (lengths_.contains(name)) return true;
+    if (missing_.contains(name)) return false;
     const std::filesystem::path file = SoundFolder::fileOf(folder_, name);
     if (file.empty()) {
         logger_.warn("Sound is not found:", name);
+        missing_.insert(name);
         return false;
     }
     std::string error;
     const auto wav = WavFile::readHeader(file, &error);
     if (!wav) {
         logger_.warn("Sound cannot be read:", name, error);
+        missing_.insert(name);
         return false;
     }
     lengths_[name] = wav->lengthMs();

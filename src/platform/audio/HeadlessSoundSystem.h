@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
     common::logging::Logger logger_{"HeadlessSoundSystem"};
     std::filesystem::path folder_;
     std::map<std::string, double, std::less<>> lengths_;  // milliseconds per pass
+    // Sounds that could not be loaded: not looked for again, and reported once.
+    std::set<std::string, std::less<>> missing_;
     mutable std::vector<std::shared_ptr<HeadlessSoundChannel>> channels_;
     std::vector<std::string> startLog_;
 };

@@ -21,21 +21,36 @@ bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool 
     cairo_surface_t* source = data.surface();
     cairo_surface_flush(source);
     cairo_surface_flush(target);
+    // A target with a device offset stands for a part of a larger one: `m` is in the larger one's pixels.
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    Matrix toPixels = m;
+    toPixels.tx += offsetX;
+    toPixels.ty += offsetY;
     PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)), data.pixelWidth(),
                      data.pixelHeight(), cairo_image_surface_get_stride(source) / 4, !data.transparent()};
     PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
                    cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
                    cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
-    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)) {
-        AffineBlit::copy(from, to, static_cast<int>(m.tx), static_cast<int>(m.ty));
+    if (toPixels.a == 1 && toPixels.b == 0 && toPixels.c == 0 && toPixels.d == 1 && toPixels.tx == std::floor(toPixels.tx) &&
+        toPixels.ty == std::floor(toPixels.ty)) {
+        AffineBlit::copy(from, to, static_cast<int>(toPixels.tx), static_cast<int>(toPixels.ty));
     } else {
-        AffineBlit::composite(from, to, m, smooth);
+        AffineBlit::composite(from, to, toPixels, smooth);
     }
     cairo_surface_mark_dirty(target);
     return true;
 }
 
 }  // namespace
+
+std::uint64_t Bitmap::contentVersion() const {
+    PictureDigest digest;
+    digest.add(static_cast<const void*>(data_.get()));
+    digest.add(data_ ? data_->version() : 0);
+    digest.add(smoothing_);
+    return digest.value();
+}
 
 std::optional<Rectangle> Bitmap::contentBounds() const {
     if (!data_) return std::nullopt;

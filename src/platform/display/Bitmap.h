@@ -19,6 +19,7 @@ public:
 
     std::optional<Rectangle> contentBounds() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
+    std::uint64_t contentVersion() const override;
 
 private:
     std::shared_ptr<BitmapData> data_;

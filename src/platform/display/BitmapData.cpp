@@ -43,7 +43,10 @@ std::uint32_t* BitmapData::pixels() {
 
 int BitmapData::strideInPixels() const { return cairo_image_surface_get_stride(surface_) / 4; }
 
-void BitmapData::markDirty() { cairo_surface_mark_dirty(surface_); }
+void BitmapData::markDirty() {
+    cairo_surface_mark_dirty(surface_);
+    version_ = PictureDigest::freshVersion();
+}
 
 std::uint32_t BitmapData::getStoragePixel32(int px, int py) const {
     if (px < 0 || py < 0 || px >= pixelWidth_ || py >= pixelHeight_) return 0;
@@ -89,6 +92,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
     Renderer renderer(surface_, pixelScale_, smoothing);
     Matrix device = Matrix::product(matrix, Matrix{pixelScale_, 0, 0, pixelScale_, 0, 0});
     renderer.renderRoot(source, device, colorTransform);
+    version_ = PictureDigest::freshVersion();
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,

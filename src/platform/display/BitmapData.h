@@ -5,6 +5,7 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/PictureDigest.h"
 #include "platform/display/Rectangle.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -60,6 +61,8 @@ public:
     int strideInPixels() const;
     // Call after changing pixels() directly.
     void markDirty();
+    // A new value after every change of the pixels.
+    std::uint64_t version() const { return version_; }
 
 private:
     int width_;
@@ -69,6 +72,7 @@ private:
     int pixelWidth_;
     int pixelHeight_;
     cairo_surface_t* surface_;
+    std::uint64_t version_ = PictureDigest::freshVersion();
 };
 
 }  // namespace boltreef::platform::display

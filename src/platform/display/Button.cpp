@@ -65,6 +65,11 @@ void Button::renderContent(Renderer& renderer, const Matrix& device) const {
     }
 }
 
+std::uint64_t Button::bodyDigest() const {
+    const DisplayObject* picture = currentPicture();
+    return picture != nullptr ? picture->pictureDigest() : 0;
+}
+
 bool Button::hitTestContent(const Point& local, bool) const {
     const DisplayObject* area = hit_ ? hit_.get() : up_.get();
     if (!area || !area->matrix().invertible()) return false;

@@ -32,6 +32,7 @@ public:
     std::optional<Rectangle> contentBounds() const override;
     void collectBounds(const Matrix& toSpace, std::optional<Rectangle>& bounds) const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
+    std::uint64_t bodyDigest() const override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
     bool isInteractive() const override { return true; }
 

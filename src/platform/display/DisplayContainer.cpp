@@ -5,6 +5,7 @@
 
 #include "common/errors/ContractErrors.h"
 #include "platform/display/DispatchBuffer.h"
+#include "platform/display/PictureDigest.h"
 
 namespace boltreef::platform::display {
 
@@ -123,6 +124,14 @@ void DisplayContainer::collectBounds(const Matrix& toSpace, std::optional<Rectan
         if (child->isMask()) continue;
         child->collectBounds(Matrix::product(child->matrix(), toSpace), bounds);
     }
+}
+
+std::uint64_t DisplayContainer::bodyDigest() const {
+    PictureDigest digest;
+    digest.add(contentVersion());
+    digest.add(static_cast<std::uint64_t>(children_.size()));
+    for (const auto& child : children_) digest.add(child->pictureDigest());
+    return digest.value();
 }
 
 DisplayObject::Hit DisplayContainer::findPointerTarget(const Point& parentPoint) {

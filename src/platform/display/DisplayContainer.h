@@ -41,6 +41,9 @@ public:
     void setMouseChildren(bool value) { mouseChildren_ = value; }
 
     void collectBounds(const Matrix& toSpace, std::optional<Rectangle>& bounds) const override;
+    // A container draws nothing of its own, only its children.
+    std::uint64_t bodyDigest() const override;
+    std::uint64_t contentVersion() const override { return 0; }
     bool isInteractive() const override { return true; }
     Hit findPointerTarget(const Point& parentPoint) override;
 

@@ -8,6 +8,8 @@
 #include "common/errors/ContractErrors.h"
 #include "platform/display/DispatchBuffer.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/PictureCache.h"
+#include "platform/display/PictureDigest.h"
 #include "platform/display/Stage.h"
 
 namespace boltreef::platform::display {
@@ -24,8 +26,44 @@ double normalizeDegrees(double degrees) {
 }
 }  // namespace
 
+DisplayObject::DisplayObject() = default;
+
 DisplayObject::~DisplayObject() {
     if (mask_) mask_->maskOwner_ = nullptr;
+}
+
+void DisplayObject::setCacheAsBitmap(bool value) {
+    cacheAsBitmap_ = value;
+    if (!value && !keepPicturesWithin_) pictureCache_.reset();
+}
+
+PictureCache* DisplayObject::pictureCache() const {
+    if (!cacheAsBitmap_ && !keepPicturesWithin_) return nullptr;
+    if (!pictureCache_) pictureCache_ = std::make_unique<PictureCache>();
+    return pictureCache_.get();
+}
+
+std::uint64_t DisplayObject::contentVersion() const { return PictureDigest::freshVersion(); }
+
+std::uint64_t DisplayObject::pictureDigest(bool withAlpha) const {
+    PictureDigest digest;
+    digest.add(static_cast<const void*>(this));
+    digest.add(visible_);
+    digest.add(maskOwner_ != nullptr);
+    // Hidden, or only a mask: it draws nothing, whatever else it holds.
+    if (!visible_ || maskOwner_ != nullptr) return digest.value();
+    if (withAlpha) digest.add(alpha_);
+    for (double value : {matrix_.a, matrix_.b, matrix_.c, matrix_.d, matrix_.tx, matrix_.ty}) digest.add(value);
+    const ColorTransform& ct = colorTransform_;
+    if (withAlpha) digest.add(ct.alphaMultiplier);
+    for (double value : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset}) {
+        digest.add(value);
+    }
+    for (const auto& filter : filters_) digest.add(static_cast<const void*>(filter.get()));
+    // A mask's picture depends on where the mask is, anywhere in the tree: never the same twice.
+    if (mask_) digest.add(PictureDigest::freshVersion());
+    digest.add(bodyDigest());
+    return digest.value();
 }
 
 void DisplayObject::setX(double value) {

@@ -16,6 +16,7 @@
 namespace boltreef::platform::display {
 
 class DisplayContainer;
+class PictureCache;
 class Stage;
 class Renderer;
 
@@ -26,7 +27,7 @@ using EventListener = common::events::Callback<Event&>;
 // Coordinates are logical stage units; rotation is in degrees, clockwise.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public common::reflection::INumericProperties {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     ~DisplayObject() override;
@@ -71,6 +72,12 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     bool isMask() const { return maskOwner_ != nullptr; }
+
+    // Drawn from pictures of itself kept at the output's pixel scale: a picture is drawn again only
+    // when what it shows changes, and parts that keep changing (a swimming fish in a still
+    // background) are drawn as they are between the kept ones.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool value);
 
     // Whether the object itself can be a pointer target.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -126,6 +133,20 @@ public:
     };
     virtual Hit findPointerTarget(const Point& parentPoint);
     const DisplayObject* maskOwner() const { return maskOwner_; }
+    // Everything that decides how this object draws in its parent: its own transform and effects,
+    // then its body. Equal digests mean equal pictures (without `withAlpha`: equal but for the
+    // object's own opacity, its colour transform's alpha multiplier included).
+    std::uint64_t pictureDigest(bool withAlpha = true) const;
+    // What the object draws under its own transform: its content and, in a container, its children.
+    virtual std::uint64_t bodyDigest() const { return contentVersion(); }
+    // Changes whenever the own content would draw differently. The default, a new version on every
+    // call, suits kinds that do not keep track of their changes: they are never drawn from a kept picture.
+    virtual std::uint64_t contentVersion() const;
+    // The kept pictures while cacheAsBitmap is on (made on first use), else nullptr.
+    PictureCache* pictureCache() const;
+    // Also drawn through kept pictures, as a changing part of a cached ancestor: its own still
+    // parts are kept then (set by the display, never turned off).
+    void keepPicturesWithin() const { keepPicturesWithin_ = true; }
 
 protected:
     // Called by a container when this object joins or leaves it.
@@ -154,6 +175,9 @@ private:
     bool visible_ = true;
     double alpha_ = 1;
     bool mouseEnabled_ = true;
+    bool cacheAsBitmap_ = false;
+    mutable bool keepPicturesWithin_ = false;
+    mutable std::unique_ptr<PictureCache> pictureCache_;
     ColorTransform colorTransform_;
     std::vector<std::shared_ptr<Filter>> filters_;
     std::shared_ptr<DisplayObject> mask_;

@@ -105,6 +105,7 @@ void Graphics::endFill() {
     Element& e = elements_.back();
     e.path.push_back(Command{Op::Close, {}});
     startElement(std::nullopt);
+    invalidate();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, CapsStyle caps, JointStyle joints,
@@ -124,6 +125,7 @@ void Graphics::lineGradientStyle(const GradientFill& gradient) {
     line_->gradient = gradient;
     Element& e = current();
     if (!e.strokes.empty()) e.strokes.back().line.gradient = gradient;
+    invalidate();
 }
 
 void Graphics::add(Op op, std::initializer_list<double> values) {

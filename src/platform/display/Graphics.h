@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Matrix.h"
+#include "platform/display/PictureDigest.h"
 #include "platform/display/Rectangle.h"
 
 typedef struct _cairo cairo_t;
@@ -60,6 +61,8 @@ public:
     static Matrix createGradientBox(double width, double height, double radians = 0, double tx = 0, double ty = 0);
 
     bool isEmpty() const { return elements_.empty(); }
+    // A new value after every change of the drawing.
+    std::uint64_t version() const { return version_; }
     // Bounds of fills and strokes (strokes by half their thickness), nullopt when nothing is drawn.
     std::optional<Rectangle> bounds() const;
     // Draws with `cr`'s current matrix as the local-to-device transform.
@@ -101,13 +104,17 @@ private:
     void startElement(std::optional<Fill> fill);
     static void replay(cairo_t* cr, const std::vector<Command>& path);
     static void setLine(cairo_t* cr, const Line& line, double pixelScale);
-    void invalidate() { boundsValid_ = false; }
+    void invalidate() {
+        boundsValid_ = false;
+        version_ = PictureDigest::freshVersion();
+    }
 
     std::vector<Element> elements_;
     std::optional<Line> line_;
     bool fillOpen_ = false;
     Point pen_;
     Point subpathStart_;
+    std::uint64_t version_ = PictureDigest::freshVersion();
     mutable bool boundsValid_ = false;
     mutable std::optional<Rectangle> bounds_;
 };

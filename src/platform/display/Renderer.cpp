@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/PixelOps.h"
 
 namespace boltreef::platform::display {
@@ -37,7 +38,12 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
 
 Renderer::Renderer(cairo_surface_t* target, double pixelScale, bool smoothing)
     : target_(target), cr_(cairo_create(target)), pixelScale_(pixelScale), smoothing_(smoothing),
-      targetWidth_(cairo_image_surface_get_width(target)), targetHeight_(cairo_image_surface_get_height(target)) {}
+      targetWidth_(cairo_image_surface_get_width(target)), targetHeight_(cairo_image_surface_get_height(target)) {
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    targetLeft_ = static_cast<int>(std::lround(-offsetX));
+    targetTop_ = static_cast<int>(std::lround(-offsetY));
+}
 
 Renderer::~Renderer() { cairo_destroy(cr_); }
 
@@ -56,10 +62,10 @@ bool Renderer::deviceBounds(const DisplayObject& object, const Matrix& device, d
     cairo_identity_matrix(cr_);
     cairo_clip_extents(cr_, &clipX1, &clipY1, &clipX2, &clipY2);
     cairo_restore(cr_);
-    int l = std::max(static_cast<int>(std::floor(b->left() - marginX)), std::max(0, static_cast<int>(std::floor(clipX1))));
-    int t = std::max(static_cast<int>(std::floor(b->top() - marginY)), std::max(0, static_cast<int>(std::floor(clipY1))));
-    int r = std::min(static_cast<int>(std::ceil(b->right() + marginX)), std::min(targetWidth_, static_cast<int>(std::ceil(clipX2))));
-    int bt = std::min(static_cast<int>(std::ceil(b->bottom() + marginY)), std::min(targetHeight_, static_cast<int>(std::ceil(clipY2))));
+    int l = std::max(static_cast<int>(std::floor(b->left() - marginX)), std::max(targetLeft(), static_cast<int>(std::floor(clipX1))));
+    int t = std::max(static_cast<int>(std::floor(b->top() - marginY)), std::max(targetTop(), static_cast<int>(std::floor(clipY1))));
+    int r = std::min(static_cast<int>(std::ceil(b->right() + marginX)), std::min(targetRight(), static_cast<int>(std::ceil(clipX2))));
+    int bt = std::min(static_cast<int>(std::ceil(b->bottom() + marginY)), std::min(targetBottom(), static_cast<int>(std::ceil(clipY2))));
     if (r <= l || bt <= t) return false;
     x = l;
     y = t;
@@ -74,12 +80,25 @@ void Renderer::renderChild(const DisplayObject& object, const Matrix& parentDevi
     renderWithEffects(object, device, object.alpha(), object.colorTransform(), true, true);
 }
 
+void Renderer::renderChildWithAlpha(const DisplayObject& object, const Matrix& parentDevice, double alpha) {
+    if (!object.visible() || object.isMask()) return;
+    Matrix device = Matrix::product(object.matrix(), parentDevice);
+    ColorTransform colors = object.colorTransform();
+    colors.alphaMultiplier = 1;
+    renderWithEffects(object, device, alpha, colors, true, true);
+}
+
 void Renderer::renderRoot(const DisplayObject& object, const Matrix& device, const ColorTransform* colorTransform) {
     ColorTransform ct = colorTransform ? *colorTransform : ColorTransform{};
     renderWithEffects(object, device, 1, ct, false, false);
 }
 
 void Renderer::renderBody(const DisplayObject& object, const Matrix& device) {
+    if (PictureCache* cache = object.pictureCache()) return cache->render(*this, object, device);
+    renderBodyDirect(object, device);
+}
+
+void Renderer::renderBodyDirect(const DisplayObject& object, const Matrix& device) {
     cairo_save(cr_);
     object.renderContent(*this, device);
     cairo_restore(cr_);
@@ -130,14 +149,14 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
     if (!deviceBounds(object, device, marginX, marginY, x, y, w, h)) return;
     // Filters need the picture beyond the visible area to spread in; keep the margin.
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // The layer stands for its place in the target: the object draws there as it would here.
+    cairo_surface_set_device_offset(layer, -x, -y);
     {
         Renderer inner(layer, pixelScale_, smoothing_);
-        Matrix shifted = device;
-        shifted.translate(-x, -y);
         if (hasMask) {
-            inner.renderMasked(object, shifted);
+            inner.renderMasked(object, device);
         } else {
-            inner.renderBody(object, shifted);
+            inner.renderBody(object, device);
         }
     }
     ColorTransform colorOnly = ct;
@@ -152,7 +171,8 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_source_surface(cr_, layer, x, y);
+    // The layer's own offset already places it.
+    cairo_set_source_surface(cr_, layer, 0, 0);
     cairo_paint_with_alpha(cr_, totalAlpha);
     cairo_restore(cr_);
     cairo_surface_destroy(layer);

@@ -9,7 +9,9 @@ namespace boltreef::platform::display {
 class DisplayObject;
 
 // Draws display trees with Cairo onto an image surface. Matrices given here map
-// an object's local units to the target surface's pixels (the pixel scale included).
+// an object's local units to the target surface's pixels (the pixel scale included). A target
+// with a device offset stands for a part of a larger picture: matrices and bounds are then in the
+// larger picture's pixels, so an object draws alike into either.
 class Renderer {
 public:
     Renderer(cairo_surface_t* target, double pixelScale, bool smoothing = false);
@@ -25,11 +27,21 @@ public:
     // Draws `object` as a child: its own transform is applied to `parentDevice`, and its
     // visibility, alpha, colour transform, filters and mask take effect.
     void renderChild(const DisplayObject& object, const Matrix& parentDevice);
+    // The same with `alpha` in place of the object's own opacity (its colour transform's included).
+    void renderChildWithAlpha(const DisplayObject& object, const Matrix& parentDevice, double alpha);
     // Draws `object` at `device`, ignoring its own transform and effects, then applies
     // `colorTransform` (if any) to the result (what BitmapData::draw does).
     void renderRoot(const DisplayObject& object, const Matrix& device, const ColorTransform* colorTransform);
-    // Content and children only, no effects of the object itself.
+    // Content and children only, no effects of the object itself; from the object's kept pictures
+    // when it is cached as a bitmap.
     void renderBody(const DisplayObject& object, const Matrix& device);
+    // The same, always drawn from the tree.
+    void renderBodyDirect(const DisplayObject& object, const Matrix& device);
+    // The part of the target's pixels this renderer draws on (in the coordinates matrices use).
+    int targetLeft() const { return targetLeft_; }
+    int targetTop() const { return targetTop_; }
+    int targetRight() const { return targetLeft_ + targetWidth_; }
+    int targetBottom() const { return targetTop_ + targetHeight_; }
 
     static void setMatrix(cairo_t* cr, const Matrix& m);
     // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
@@ -48,6 +60,8 @@ private:
     cairo_t* cr_;
     double pixelScale_;
     bool smoothing_;
+    int targetLeft_ = 0;
+    int targetTop_ = 0;
     int targetWidth_;
     int targetHeight_;
 };

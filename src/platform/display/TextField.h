@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PictureDigest.h"
 
 namespace boltreef::platform::display {
 
@@ -35,7 +36,10 @@ public:
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
     std::uint32_t textColor() const { return format_.color; }
-    void setTextColor(std::uint32_t rgb) { format_.color = rgb; }
+    void setTextColor(std::uint32_t rgb) {
+        format_.color = rgb;
+        invalidate();
+    }
 
     // Box size in local units (the object's width()/height() include its scale).
     double boxWidth() const { return boxWidth_; }
@@ -51,6 +55,7 @@ public:
     void setBackground(bool value, std::uint32_t rgb = 0xFFFFFF) {
         background_ = value;
         backgroundColor_ = rgb;
+        invalidate();
     }
 
     // Size of the laid-out text in local units.
@@ -61,6 +66,7 @@ public:
     std::optional<Rectangle> contentBounds() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     bool isInteractive() const override { return true; }
+    std::uint64_t contentVersion() const override { return version_; }
 
 private:
     struct Line {
@@ -68,7 +74,10 @@ private:
         double width;
     };
     void layout() const;
-    void invalidate() { layoutValid_ = false; }
+    void invalidate() {
+        layoutValid_ = false;
+        version_ = PictureDigest::freshVersion();
+    }
 
     std::string text_;
     TextFormat format_;
@@ -79,6 +88,7 @@ private:
     TextAutoSize autoSize_ = TextAutoSize::None;
     bool background_ = false;
     std::uint32_t backgroundColor_ = 0xFFFFFF;
+    std::uint64_t version_ = PictureDigest::freshVersion();
     mutable bool layoutValid_ = false;
     mutable std::vector<Line> lines_;
     mutable double ascent_ = 0;

@@ -13,6 +13,7 @@ public:
     std::optional<Rectangle> contentBounds() const override { return graphics_.bounds(); }
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
+    std::uint64_t contentVersion() const override { return graphics_.version(); }
 
 private:
     Graphics graphics_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
+#include <tuple>
 
 #include "engine/core/EngineTestSupport.h"
 #include "engine/core/Entity.h"
@@ -74,6 +76,64 @@ TEST(FrameLoopJoinTest, NewProcessorsJoinAtTheEndOfATick) {
         EXPECT_EQ(got, c.expected);
         bool firedDelay = c.expected.size() == 1;
         EXPECT_EQ(engine->processManager().processorCount(), firedDelay ? 1u : 2u);  // a fired delay leaves the list
+    }
+}
+
+// A frame listener taken out and registered again (a clip that stops and plays) keeps its place in
+// time: it never runs twice in a tick, never in the tick it was taken out in, and comes back at the
+// end of the tick it is registered in, whether or not its old place in the list is gone yet.
+TEST(FrameLoopJoinTest, AListenerRemovedAndAddedAgainJoinsLikeANewOne) {
+    struct Case {
+        const char* what;
+        // Acts on the listener P: `by` is "T" (a probe before P), "P" (P's own callback), "L" (after
+        // P) at the given tick, or "between" for the gap after that tick.
+        std::vector<std::tuple<std::string, std::uint32_t, std::string>> steps;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"off and on before its turn", {{"T", 3, "off on"}}, {"P@2", "P@4", "P@5", "P@6"}},
+        {"off and on in its own callback", {{"P", 3, "off on"}}, {"P@2", "P@3", "P@4", "P@5", "P@6"}},
+        {"off and on after its turn", {{"L", 3, "off on"}}, {"P@2", "P@3", "P@4", "P@5", "P@6"}},
+        {"off and on twice between ticks", {{"between", 3, "off on off on"}}, {"P@2", "P@3", "P@5", "P@6"}},
+        {"off in one tick, on in the next", {{"T", 3, "off"}, {"T", 4, "on"}}, {"P@2", "P@5", "P@6"}},
+        {"off, then on two gaps later", {{"between", 2, "off"}, {"between", 4, "on"}}, {"P@2", "P@6"}},
+        {"off and on, then off for good", {{"T", 3, "off on"}, {"between", 4, "off"}}, {"P@2", "P@4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boltreef::platform::ManualRuntime runtime;
+        Log log;
+        auto engine = std::make_shared<Engine>();
+        auto t = std::make_shared<Probe>(log, "T");
+        auto p = std::make_shared<Probe>(log, "P", false);
+        auto l = std::make_shared<Probe>(log, "L");
+        engine->addComponents({t, p, l});
+        p->addFrameListener(p->tickCallback());
+        bool on = true;
+        auto act = [&](const std::string& by, std::uint32_t tick) {
+            for (const auto& [who, when, what] : c.steps) {
+                if (who != by || when != tick) continue;
+                std::istringstream words(what);
+                for (std::string word; words >> word;) {
+                    if (word == "off") p->removeProcessor(p->tickCallback());
+                    if (word == "on") p->addFrameListener(p->tickCallback());
+                    on = word == "on";
+                }
+            }
+        };
+        for (auto* probe : {t.get(), p.get(), l.get()}) {
+            probe->onTick = [&act, &engine, name = probe->name()] { act(name, engine->currentTick()); };
+        }
+        engine->start();
+        for (std::uint32_t tick = 1; tick <= 6; ++tick) {
+            engine->doStepsForce(1);
+            act("between", tick);
+        }
+        Log got;
+        for (const auto& entry : log) if (entry.starts_with("P@")) got.push_back(entry);
+        EXPECT_EQ(got, c.expected);
+        engine->doStepsForce(1);  // lets the last removal leave the list
+        EXPECT_EQ(engine->processManager().processorCount(), on ? 3u : 2u);
     }
 }
 

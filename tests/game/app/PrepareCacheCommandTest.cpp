@@ -2,7 +2,10 @@
 
 #include "engine/ClipFixtures.h"
 #include "engine/cache/ClipPrerenderer.h"
+#include "game/app/Application.h"
 #include "game/app/PrepareCacheCommand.h"
+#include "platform/audio/HeadlessSoundSystem.h"
+#include "platform/storage/MemoryRecordStorage.h"
 #include "platform/ManualRuntime.h"
 #include "platform/display/AnimatedClip.h"
 #include "platform/symbols/SymbolLibrary.h"
@@ -102,4 +105,16 @@ TEST(PrepareCacheCommandKindsTest, EveryKindIsADrawnClip) {
         EXPECT_NE(std::dynamic_pointer_cast<boltreef::platform::display::AnimatedClip>(library.create(std::string(kind))),
                   nullptr);
     }
+}
+
+// The job is an application command: it reaches the one application and its data.
+TEST_F(PrepareCacheCommandTest, ReachesTheApplicationLikeEveryAppCommand) {
+    using boltreef::game::app::Application;
+    Application::destroyInstance();
+    Application::configure({"localhost", std::make_shared<boltreef::platform::storage::MemoryRecordStorage>(),
+                            std::make_shared<boltreef::platform::audio::HeadlessSoundSystem>("/nonexistent")});
+    EXPECT_EQ(&command.app(), &Application::instance());
+    EXPECT_EQ(&command.appData(), &Application::instance().data());
+    EXPECT_FALSE(Application::instance().prepareCacheCommand().executed());
+    Application::destroyInstance();
 }

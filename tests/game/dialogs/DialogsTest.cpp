@@ -13,7 +13,9 @@
 #include "game/dialogs/OurLevelFailDialog.h"
 #include "game/effects/CircleMaskInEffect.h"
 #include "game/effects/CircleMaskOutEffect.h"
+#include "game/location/ActorEntity.h"
 #include "game/location/commands/LevelCompleteCommand.h"
+#include "physics/PhysicsBody.h"
 #include "game/location/commands/LevelFailCommand.h"
 #include "game/screens/LevelSelectScreen.h"
 #include "game/screens/LocationScreen.h"
@@ -39,15 +41,19 @@ namespace {
 
 class DialogsTest : public boltreef::tests::GameFixture {
 protected:
-    void TearDown() override {
-        LocationScreen::setRandomSource({});
-        GameFixture::TearDown();
-    }
     GameLocation& play(int number) {
         Navigation::playOurLevel(number);
         GameLocation* location = waitForLevel();
         EXPECT_NE(location, nullptr);
         return *location;
+    }
+    // The level's nut (its actor is named after the item and its place in the document).
+    static std::shared_ptr<boltreef::game::location::ActorEntity> nutOf(GameLocation& level) {
+        for (int index = 0; index < 64; ++index) {
+            auto found = level.engine->getComponentByName("McPlayer" + std::to_string(index));
+            if (auto nut = std::dynamic_pointer_cast<boltreef::game::location::ActorEntity>(found)) return nut;
+        }
+        return nullptr;
     }
     void perfectLevels(int count) {
         for (int level = 1; level <= count; ++level) saveRecord(level, 3);
@@ -92,31 +98,49 @@ TEST_F(DialogsTest, SpaceRunsEachDialogsDefaultAction) {
     EXPECT_FALSE(UI::dialogExists()) << "the loading dialog just closes";
 }
 
-TEST_F(DialogsTest, TheOutcomeOpensItsDialogAndAsksForAnAdvertisement) {
+TEST_F(DialogsTest, ANutThatGetsAwayOpensTheFailDialogAndOneDrawInFiveAsksForAnAdvertisement) {
     launchAndWait();
-    double draw = 0.79;
-    LocationScreen::setRandomSource([&] { return draw; });
-    GameLocation* level = &play(2);
-    LevelFailCommand().execute();
-    auto* fail = dialog<OurLevelFailDialog>();
-    ASSERT_NE(fail, nullptr);
-    EXPECT_EQ(textOf(*fail, "txtLevelNum"), "2");
-    EXPECT_EQ(ads->shownCount(), 0) << "below 0.8: no advertisement";
-    clickPart(*fail->content(), "btnReplay");
-    level = waitForLevel();
-    draw = 0.8;
-    LevelFailCommand().execute();
-    EXPECT_EQ(ads->shownCount(), 1);
+    int failDialogs = 0;
+    boltreef::gui::UIEvents::WindowEvent::Listener2 countFails(
+        [&](boltreef::gui::UIEvents&, boltreef::gui::controls::WindowBase* const& window) { failDialogs += dynamic_cast<OurLevelFailDialog*>(window) != nullptr; });
+    UI::events().windowAdded().addListener(countFails);
+    GameLocation& level = play(2);
+    auto nut = nutOf(level);
+    ASSERT_NE(nut, nullptr);
+    nut->body()->setPosition({150, 1400});
+    for (int tick = 0; tick < 10 && !level.failed; ++tick) backend.step();
+    ASSERT_TRUE(level.failed);
+    backend.step(30);
+    EXPECT_EQ(failDialogs, 1);
+    ASSERT_NE(dialog<OurLevelFailDialog>(), nullptr);
+    EXPECT_EQ(textOf(*dialog<OurLevelFailDialog>(), "txtLevelNum"), "2");
+
+    // The advertisement follows the fail's one draw.
+    for (const double draw : {0.79, 0.8, 0.0, 0.95}) {
+        clickPart(*dialog<OurLevelFailDialog>()->content(), "btnReplay");
+        ASSERT_NE(waitForLevel(), nullptr);
+        const int shownBefore = ads->shownCount();
+        int draws = 0;
+        LevelFailCommand([&] { return ++draws, draw; }).execute();
+        EXPECT_EQ(draws, 1) << draw;
+        EXPECT_EQ(ads->shownCount() - shownBefore, draw >= 0.8 ? 1 : 0) << draw;
+        ASSERT_NE(dialog<OurLevelFailDialog>(), nullptr) << draw;
+    }
+    EXPECT_EQ(failDialogs, 5);
     clickPart(*dialog<OurLevelFailDialog>()->content(), "btnLevels");
     EXPECT_NE(screen<LevelSelectScreen>(), nullptr);
+    UI::events().windowAdded().removeListener(countFails);
+}
 
-    level = &play(2);
+TEST_F(DialogsTest, TheCompleteDialogShowsTheRunAndLeadsOn) {
+    launchAndWait();
+    GameLocation* level = &play(2);
     level->wayPointsCount = 2;
     level->scorePoints = 20;
     LevelCompleteCommand().execute();
     auto* complete = dialog<OurLevelCompleteDialog>();
     ASSERT_NE(complete, nullptr);
-    EXPECT_EQ(ads->shownCount(), 2) << "every win asks";
+    EXPECT_EQ(ads->shownCount(), 1) << "every win asks";
     EXPECT_EQ(clipOf(*complete, "mcWaypoints")->currentFrame(), 3);
     EXPECT_EQ(textOf(*complete, "txtLevelScore"), "20");
     EXPECT_EQ(textOf(*complete, "txtTotalScore"), "20");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/data/GameMode.h"
 #include "game/location/ActorEntity.h"
@@ -7,6 +11,9 @@
 #include "game/location/commands/LevelCompleteCommand.h"
 #include "game/location/commands/LevelFailCommand.h"
 #include "game/location/elements/bolt/NutOnBoltState.h"
+#include "game/services/AdServiceStandIn.h"
+#include "game/services/ChartboostUtil.h"
+#include "game/services/LibConsts.h"
 
 using namespace boltreef;
 using game::data::AppData;
@@ -19,13 +26,38 @@ using game::location::elements::bolt::NutOnBoltState;
 
 namespace {
 
+// Which result dialog the outcome asked for, in order.
+struct RecordedDialogs : game::location::commands::IOutcomeDialogs {
+    void showLevelComplete() override { shown.push_back("complete"); }
+    void showGameComplete() override { shown.push_back("game complete"); }
+    void showLevelFail() override { shown.push_back("fail"); }
+    std::vector<std::string> shown;
+};
+
 class OutcomeTest : public tests::LocationFixture {
 protected:
     void SetUp() override {
         LocationFixture::SetUp();
         data().gameMode = &GameMode::OUR_LEVEL;
+        game::services::LibConsts::isChartboostEnabled = true;
+        game::services::LibConsts::chartboost_appId = "000000000000000000000000";
+        game::services::LibConsts::chartboost_appSignature = "0000000000000000000000000000000000000000";
+        game::services::ChartboostUtil::setService(ads);
+    }
+    void TearDown() override {
+        game::location::commands::LocationCommandBase::installOutcomeDialogs(nullptr);
+        game::services::ChartboostUtil::reset();
+        game::services::LibConsts::reset();
+        LocationFixture::TearDown();
+    }
+    // The shell's dialogs stand-in, installed as start-up installs the real ones.
+    std::shared_ptr<RecordedDialogs> installDialogs() {
+        auto dialogs = std::make_shared<RecordedDialogs>();
+        game::location::commands::LocationCommandBase::installOutcomeDialogs(dialogs);
+        return dialogs;
     }
     AppData& data() { return game::app::Application::instance().data(); }
+    std::shared_ptr<game::services::AdServiceStandIn> ads = std::make_shared<game::services::AdServiceStandIn>();
     // Ticks until the level is won or `limit` ticks have passed.
     void tickUntilCaught(int limit) {
         for (int i = 0; i < limit && GameLocation::current().nutCaughtTick == 0; ++i) tick();
@@ -87,44 +119,55 @@ TEST_F(OutcomeTest, BestScoreAndWayPointsAreKeptEachOnItsOwn) {
     }
 }
 
-TEST_F(OutcomeTest, CompletingOpensTheNextLevelOnlyFromTheFrontier) {
-    const std::tuple<int, int, int> cases[] = {{5, 9, 9}, {9, 9, 10}, {30, 30, 31}};
-    for (const auto& [level, active, expected] : cases) {
+TEST_F(OutcomeTest, CompletingOpensTheNextLevelOnlyFromTheFrontierAndShowsOneResultWithOneAdvertisement) {
+    const auto dialogs = installDialogs();
+    const std::tuple<int, int, int, const char*> cases[] = {{5, 9, 9, "complete"}, {9, 9, 10, "complete"}, {30, 30, 31, "game complete"}};
+    for (const auto& [level, active, expected, dialog] : cases) {
+        dialogs->shown.clear();
+        const int shownBefore = ads->shownCount();
         auto& location = build("");
         location.levelModel->num = level;
         data().setActiveLevelNum(active);
         LevelCompleteCommand().execute();
         EXPECT_EQ(data().activeLevelNum(), expected) << level;
+        EXPECT_EQ(dialogs->shown, std::vector<std::string>{dialog}) << level;
+        EXPECT_EQ(ads->shownCount() - shownBefore, 1) << level;
         GameLocation::disposeInstance();
     }
     EXPECT_TRUE(logged("Game completed - level 30"));
 }
 
-TEST_F(OutcomeTest, AUserLevelKeepsNoResult) {
+TEST_F(OutcomeTest, AUserLevelKeepsNoResultAndOpensNoDialog) {
+    const auto dialogs = installDialogs();
     data().gameMode = &GameMode::USER_LEVEL;
-    auto& location = build("");
+    auto& location = start("");
     location.scorePoints = 30;
     LevelCompleteCommand().execute();
     EXPECT_TRUE(location.completed);
     EXPECT_EQ(data().getLevelInfo(1).score, 0);
     EXPECT_EQ(data().activeLevelNum(), 1);
+    LevelFailCommand([] { return 0.9; }).execute();
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(ads->shownCount(), 0);
 }
 
-TEST_F(OutcomeTest, FailingPausesTheLevelAndAsksForAnAdvertisementOneTimeInFive) {
-    for (double draw : {0.79, 0.8}) {
-        log->lines.clear();
+TEST_F(OutcomeTest, FailingPausesTheLevelShowsTheFailDialogAndAsksForAnAdvertisementOnOneDrawInFive) {
+    const auto dialogs = installDialogs();
+    for (double draw : {0.79, 0.8, 0.0, 0.95}) {
+        dialogs->shown.clear();
+        const int shownBefore = ads->shownCount();
         auto& location = start("");
-        int failEvents = 0;
-        location.failEvent().addListener(common::events::Callback<>([&] { ++failEvents; }));
-        LevelFailCommand([draw] { return draw; }).execute();
+        int draws = 0;
+        LevelFailCommand([&] { return ++draws, draw; }).execute();
         EXPECT_TRUE(location.failed);
         EXPECT_TRUE(location.paused());
         EXPECT_FALSE(location.content->mouseChildren());
-        EXPECT_EQ(failEvents, 1);
-        EXPECT_TRUE(logged("Level failed - level 1"));
-        EXPECT_EQ(logged("advertisement"), draw >= 0.8);
+        EXPECT_EQ(dialogs->shown, std::vector<std::string>{"fail"}) << draw;
+        EXPECT_EQ(draws, 1) << draw;
+        EXPECT_EQ(ads->shownCount() - shownBefore, draw >= 0.8 ? 1 : 0) << draw;
         GameLocation::disposeInstance();
     }
+    EXPECT_TRUE(logged("Level failed - level 1"));
 }
 
 TEST_F(OutcomeTest, TheNutLeavingThePlayAreaFailsTheLevel) {

@@ -10,11 +10,14 @@
 #include "game/data/GameMode.h"
 #include "game/data/LevelModel.h"
 #include "game/dialogs/LoadingDialog.h"
+#include "game/location/commands/LevelCompleteCommand.h"
 #include "game/screens/LevelSelectScreen.h"
 #include "game/screens/LocationScreen.h"
 #include "game/screens/StartScreen.h"
 #include "game/shell/Navigation.h"
 #include "platform/display/KeyEvent.h"
+#include "platform/display/PictureCache.h"
+#include "platform/display/PictureDifference.h"
 #include "platform/display/TextField.h"
 
 using namespace boltreef::game::screens;
@@ -228,4 +231,40 @@ TEST_F(ScreensTest, AScreenLeftWhileWaitingNeverBuildsItsLevel) {
     EXPECT_TRUE(Application::instance().prepareCacheCommand().completed());
     EXPECT_EQ(boltreef::game::location::GameLocation::instance(), nullptr);
     EXPECT_EQ(where(), "levels");
+}
+
+TEST_F(ScreensTest, ScreensDrawnFromKeptPicturesLookAsDrawnFromTheirVectors) {
+    launchAndWait();
+    backend.stage().setRenderScale(2);
+    struct Row {
+        std::string name;
+        std::function<void()> open;
+    };
+    const std::vector<Row> screens = {
+        {"start", [] { Navigation::gotoMainMenu(); }},
+        {"levels", [] { Navigation::gotoOurLevels(); }},
+        {"level complete", [this] {
+             Navigation::playOurLevel(1);
+             waitForLevel();
+             boltreef::game::location::commands::LevelCompleteCommand().execute();
+         }},
+    };
+    for (const Row& row : screens) {
+        row.open();
+        // A second of the screen, a frame drawn every tick, as the window draws them.
+        for (int tick = 0; tick < 30; ++tick) {
+            backend.step();
+            backend.render();
+        }
+        const auto& counters = boltreef::platform::display::PictureCache::counters();
+        const std::uint64_t drawnBefore = counters.drawn;
+        auto cached = backend.render();
+        EXPECT_GT(counters.drawn - drawnBefore, 5u) << row.name << ": drawn from kept pictures";
+        boltreef::platform::display::PictureCache::setEnabled(false);
+        auto uncached = backend.render();
+        boltreef::platform::display::PictureCache::setEnabled(true);
+        const auto difference = boltreef::tests::PictureDifference::between(*cached, *uncached);
+        EXPECT_LE(difference.largest, 3) << row.name;
+        EXPECT_EQ(difference.pixels, 0) << row.name;
+    }
 }

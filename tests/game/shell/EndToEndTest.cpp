@@ -83,11 +83,18 @@ TEST_F(EndToEndTest, FromTheStartScreenThroughLevelOneToLevelTwo) {
     EXPECT_EQ(level()->levelModel->num, 1);
 
     // The taps of the level's walkthrough, each at its recorded tick.
+    int completeDialogs = 0;
+    boltreef::gui::UIEvents::WindowEvent::Listener2 countCompletes(
+        [&](boltreef::gui::UIEvents&, boltreef::gui::controls::WindowBase* const& window) { completeDialogs += dynamic_cast<OurLevelCompleteDialog*>(window) != nullptr; });
+    boltreef::gui::UI::events().windowAdded().addListener(countCompletes);
     level()->actionPlayer->play(level()->levelModel->walkthrough());
     for (int tick = 0; tick < 1800 && dialog<OurLevelCompleteDialog>() == nullptr; ++tick) backend.step();
     ASSERT_NE(dialog<OurLevelCompleteDialog>(), nullptr) << "level 1 is won";
     EXPECT_EQ(level()->wayPointsCount, 3);
     backend.step(20);  // the dialog grows out of the middle
+    EXPECT_EQ(completeDialogs, 1);
+    EXPECT_EQ(ads->shownCount(), 1) << "one advertisement for the win";
+    boltreef::gui::UI::events().windowAdded().removeListener(countCompletes);
     clickPart(*dialog<OurLevelCompleteDialog>()->content(), "btnNext");
     ASSERT_NE(waitForLevel(), nullptr);
     EXPECT_EQ(level()->levelModel->num, 2);

@@ -26,11 +26,14 @@ void OutOfBoundsRemover::onInitialize() {
     addTimer(CHECK_PERIOD, bind(&OutOfBoundsRemover::check));
 }
 
-void OutOfBoundsRemover::check() {
+bool OutOfBoundsRemover::isOutOfBounds() const {
     const auto& renderer = actor_->renderer();
-    if (!renderer) return;
     // Touching the area's edge with no overlap counts as out.
-    if (renderer->getBounds().intersects(bounds_)) return;
+    return renderer && !renderer->getBounds().intersects(bounds_);
+}
+
+void OutOfBoundsRemover::check() {
+    if (!isOutOfBounds()) return;
     actor_->removeSelf();
     if (outOfBoundsEvent_) outOfBoundsEvent_->dispatch();
 }

@@ -30,7 +30,12 @@ public:
     OutOfBoundsEvent& outOfBoundsEventEvent();
 
 protected:
+    // A remover that watches `bounds` instead of the play area.
+    explicit OutOfBoundsRemover(const platform::display::Rectangle& bounds) : bounds_(bounds) {}
     void onInitialize() override;
+    // The picture no longer overlaps the bounds (touching the edge counts as out).
+    virtual bool isOutOfBounds() const;
+    ActorEntity& actor() const { return *actor_; }
 
 private:
     void check();

@@ -81,14 +81,17 @@ SdlSoundSystem::~SdlSoundSystem() {
 
 bool SdlSoundSystem::load(const std::string& name) {
     if (chunks_.contains(name)) return true;
+    if (missing_.contains(name)) return false;
     const std::filesystem::path file = audio::SoundFolder::fileOf(folder_, name);
     if (file.empty()) {
         logger_.warn("Sound is not found:", name);
+        missing_.insert(name);
         return false;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (chunk == nullptr) {
         logger_.warn("Sound cannot be read:", name, Mix_GetError());
+        missing_.insert(name);
         return false;
     }
     chunks_[name] = chunk;

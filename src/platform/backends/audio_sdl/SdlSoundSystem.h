@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     bool ownsSubsystem_;
     FrameTicker* ticker_ = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    // Sounds that could not be loaded: not looked for again, and reported once.
+    std::set<std::string, std::less<>> missing_;
     // Per mixer channel: the sound on it, or nullptr. A channel is reused only
     // after its end report was polled, so a late report never hits a new sound.
     std::vector<std::shared_ptr<SdlSoundChannel>> slots_;

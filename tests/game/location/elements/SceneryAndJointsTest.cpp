@@ -2,8 +2,14 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <numbers>
 
 #include "engine/core/Entity.h"
+#include "engine/rendering/BitmapSpriteRenderer.h"
+#include "engine/scene/VectorLayer.h"
+#include "engine/scene/VectorScene.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/LocationFixture.h"
 #include "game/location/elements/joints/ThreadRenderer.h"
@@ -123,4 +129,31 @@ TEST_F(SceneryAndJointsTest, LooseObjectsFallAndLeaveWithThePlayArea) {
     for (int i = 0; i < 60 && ball->parent() != nullptr; ++i) tick();
     EXPECT_EQ(ball->parent(), nullptr);
     EXPECT_FALSE(location.failed);
+}
+
+// Grass, moss and wood are pictures only: no actor, no body, placed once where their item says
+// (no r: upright), on the middle layer and below the pieces that follow them in the document.
+TEST_F(SceneryAndJointsTest, ADecorationIsAStillPictureWithoutABodyBehindTheLaterPieces) {
+    auto& location = start("<background id='back1'/><item id='McGrass4' x='120' y='300' r='0.5'/>"
+                           "<item id='McMoss1' x='400' y='212'/><item id='McStone1' x='120' y='332'/>"
+                           "<item id='McBox1' x='400' y='100'/>");
+    auto decorations = location.scene->getComponentsByType<engine::rendering::BitmapSpriteRenderer>();
+    ASSERT_EQ(decorations.size(), 2u);
+    struct Expected {
+        double x, y, degrees;
+    };
+    const Expected expected[] = {{120, 300, 0.5 * 180 / std::numbers::pi}, {400, 212, 0}};
+    tick(30);  // the box falls through the moss, which stays where it is
+    for (std::size_t i = 0; i < decorations.size(); ++i) {
+        const auto& picture = *decorations[i]->content();
+        EXPECT_DOUBLE_EQ(picture.x(), expected[i].x);
+        EXPECT_DOUBLE_EQ(picture.y(), expected[i].y);
+        EXPECT_NEAR(picture.rotation(), expected[i].degrees, 1e-9);
+        EXPECT_EQ(decorations[i]->layer(), location.middleLayer);
+    }
+    EXPECT_EQ(actor("McGrass41"), nullptr);
+    EXPECT_EQ(actor("McMoss12"), nullptr);
+    EXPECT_EQ(location.world->boxWorld().GetBodyCount(), 3);  // the stone, the box and the world's ground
+    const auto& layer = *location.middleLayer->content();
+    EXPECT_LT(layer.getChildIndex(decorations[1]->content()), layer.getChildIndex(actor("McStone13")->renderer()->content()));
 }

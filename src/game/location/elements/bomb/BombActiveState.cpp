@@ -9,6 +9,10 @@
 
 namespace boltreef::game::location::elements::bomb {
 
+BombActiveState::BombActiveState(std::shared_ptr<engine::rendering::BitmapClipRenderer> blast) : blast_(std::move(blast)) {}
+
+BombActiveState::~BombActiveState() = default;
+
 void BombActiveState::onInitialize() {
     ActorState::onInitialize();
     addDelayedCall(DELAY, bind(&BombActiveState::explode));
@@ -22,7 +26,7 @@ void BombActiveState::explode() {
     bomb.setBody(nullptr);
     bomb.setDynamic(false);
     bomb.rotation()->value = 0;  // the blast is drawn upright
-    auto blast = loc().createAnimation(BLAST_ANIMATION);
+    auto blast = replacementAnimation(std::move(blast_), BLAST_ANIMATION);
     blast->onPlayComplete(bind(&BombActiveState::onBlastComplete));
     blast->playForward();
     bomb.setRenderer(blast);

@@ -37,7 +37,8 @@ void BombProcessor::onBombTouched(physics::ContactListener& contact) {
     auto* bomb = dynamic_cast<ActorEntity*>(bombBody->parent());
     if (bomb == nullptr || bomb->isDisposed()) return;
     bombBody->setShapeTag(physics::ShapeTag::none());
-    bomb->setState(std::make_shared<BombActiveState>());
+    auto* idle = dynamic_cast<BombIdleState*>(bomb->state().get());
+    bomb->setState(idle != nullptr ? idle->takeActiveState() : std::make_shared<BombActiveState>());
 }
 
 }  // namespace boltreef::game::location::elements::bomb

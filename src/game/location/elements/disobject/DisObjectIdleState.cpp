@@ -11,6 +11,7 @@ namespace boltreef::game::location::elements::disobject {
 
 void DisObjectIdleState::onInitialize() {
     ActorState::onInitialize();
+    remover_ = components::EntityRemover::prepare(hiding_);
     if (const auto& picture = entity().renderer()) events().registerEvent(picture->pressEvent(), bind(&DisObjectIdleState::onPress));
 }
 
@@ -18,7 +19,8 @@ void DisObjectIdleState::onPress() { loc().recordAction(std::make_shared<walkthr
 
 void DisObjectIdleState::activate() {
     app().sound().play(media::Sounds::item_disappears);
-    entity().setState(std::make_shared<components::EntityRemover>(hiding_));
+    std::shared_ptr<components::EntityRemover> remover = std::move(remover_);
+    entity().setState(remover ? std::move(remover) : std::make_shared<components::EntityRemover>(hiding_));
 }
 
 }  // namespace boltreef::game::location::elements::disobject

@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "game/location/ActorState.h"
 #include "game/location/walkthrough/ICanBeActivated.h"
+
+namespace boltreef::game::location::components {
+class EntityRemover;
+}
 
 namespace boltreef::game::location::elements::disobject {
 
@@ -24,6 +29,8 @@ private:
     void onPress();
 
     std::string hiding_;
+    // Made with the block, so that the tap makes no new pictures.
+    std::shared_ptr<components::EntityRemover> remover_;
 };
 
 }  // namespace boltreef::game::location::elements::disobject

@@ -6,12 +6,14 @@
 
 #include "common/geometry/MathUtil.h"
 #include "common/geometry/Vector2.h"
+#include "engine/cache/BitmapCache.h"
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/app/Application.h"
 #include "game/data/GameplayConfig.h"
 #include "game/data/Materials.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/Tag.h"
 #include "media/Sounds.h"
 #include "physics/ContactListener.h"
@@ -31,6 +33,14 @@ void SpringProcessor::process(pugi::xml_node item) {
     body->setShapeTag(Tag::SPRING, physics::ShapeTag(SENSOR_SHAPE));
     spring->setBody(body);
     auto picture = location().createAnimation(IDLE_ANIMATION);
+    // The bounce and the rest are two frame lists of this one picture, so a bounce makes nothing
+    // new. The listener is the picture's own and goes with it.
+    LevelAnimations::ensureRendered(BOUNCE_ANIMATION);
+    engine::rendering::BitmapClipRenderer* clip = picture.get();
+    picture->onPlayComplete(common::events::Callback<>([clip, idle = picture->frames()] {
+        clip->setFrames(idle);
+        clip->play();
+    }));
     picture->play();
     spring->setRenderer(picture);
 }
@@ -63,18 +73,10 @@ void SpringProcessor::throwBody(double springRotation, double springPower, physi
 }
 
 void SpringProcessor::bounce(ActorEntity& spring) {
-    auto bounceAnimation = GameLocation::current().createAnimation(BOUNCE_ANIMATION);
-    std::weak_ptr<engine::core::ElementBase> owner = spring.weak_from_this();
-    // The renderer owns this listener: it goes with the renderer, and the actor is held weakly.
-    bounceAnimation->onPlayComplete(common::events::Callback<>([owner] {
-        auto actor = std::static_pointer_cast<ActorEntity>(owner.lock());
-        if (!actor || actor->isDisposed()) return;
-        auto idle = GameLocation::current().createAnimation(IDLE_ANIMATION);
-        idle->play();
-        actor->setRenderer(idle);
-    }));
-    bounceAnimation->playForward();
-    spring.setRenderer(bounceAnimation);
+    auto* clip = dynamic_cast<engine::rendering::BitmapClipRenderer*>(spring.renderer().get());
+    if (clip == nullptr) return;
+    clip->setFrames(engine::cache::BitmapCache::framesOf(BOUNCE_ANIMATION));  // from its first frame, also mid-bounce
+    clip->playForward();
 }
 
 }  // namespace boltreef::game::location::elements::spring

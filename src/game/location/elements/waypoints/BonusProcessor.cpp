@@ -6,6 +6,6 @@
 namespace boltreef::game::location::elements::waypoints {
 
 BonusProcessor::BonusProcessor()
-    : CollectibleProcessor("McBonus", "McBonusAnim", Tag::BONUS, &collect<BonusAction>) {}
+    : CollectibleProcessor("McBonus", "McBonusAnim", BonusAction::HIDING, Tag::BONUS, &collect<BonusAction>) {}
 
 }  // namespace boltreef::game::location::elements::waypoints

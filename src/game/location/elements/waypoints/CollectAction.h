@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "game/location/commands/LocationCommandBase.h"
 
@@ -14,8 +14,8 @@ namespace boltreef::game::location::elements::waypoints {
 // collectible vanishes. Way points and bonuses differ in their sound and vanishing picture only.
 class CollectAction : public commands::LocationCommandBase {
 public:
-    CollectAction(std::shared_ptr<ActorEntity> collectible, std::string hidingGraphic)
-        : collectible_(std::move(collectible)), hidingGraphic_(std::move(hidingGraphic)) {}
+    CollectAction(std::shared_ptr<ActorEntity> collectible, std::string_view hidingGraphic)
+        : collectible_(std::move(collectible)), hidingGraphic_(hidingGraphic) {}
 
     void execute() override;
 
@@ -24,7 +24,7 @@ protected:
 
 private:
     std::shared_ptr<ActorEntity> collectible_;
-    std::string hidingGraphic_;
+    std::string_view hidingGraphic_;  // a name of static storage
 };
 
 }  // namespace boltreef::game::location::elements::waypoints

@@ -3,7 +3,11 @@
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/data/GameplayConfig.h"
 #include "game/location/Tag.h"
+#include "game/location/components/EntityRemover.h"
+#include "game/location/elements/waypoints/CollectionParts.h"
+#include "game/location/elements/waypoints/PointsRenderer.h"
 #include "physics/ContactListener.h"
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
@@ -21,6 +25,8 @@ void CollectibleProcessor::process(pugi::xml_node item) {
     picture->setCurrentFrame(1);
     picture->play();
     collectible->setRenderer(picture);
+    collectible->addComponent(std::make_shared<CollectionParts>(
+        std::make_shared<PointsRenderer>(gameplayConfig().waypointPoints), components::EntityRemover::prepare(hiding_)));
 }
 
 std::shared_ptr<ActorEntity> CollectibleProcessor::collectibleOf(physics::ContactListener& contact) {

@@ -14,13 +14,15 @@ class Tag;
 namespace boltreef::game::location::elements::waypoints {
 
 // A collectible: a static, all-sensor body with a looping picture, taken when the nut touches it.
+// What the pick-up shows (label, vanishing clip) is made with it (CollectionParts).
 class CollectibleProcessor : public ProcessorBase {
 public:
     // Runs the collect action of the collectible whose body is the contact's first.
     using Handler = void (*)(physics::ContactListener&);
 
-    CollectibleProcessor(std::string graphic, std::string animation, const Tag& tag, Handler handler)
-        : graphic_(std::move(graphic)), animation_(std::move(animation)), tag_(tag), handler_(handler) {
+    CollectibleProcessor(std::string graphic, std::string animation, std::string hiding, const Tag& tag, Handler handler)
+        : graphic_(std::move(graphic)), animation_(std::move(animation)), hiding_(std::move(hiding)), tag_(tag),
+          handler_(handler) {
         sortOrder = SortOrders::DYNAMIC;
     }
 
@@ -38,6 +40,7 @@ public:
 private:
     std::string graphic_;
     std::string animation_;
+    std::string hiding_;
     const Tag& tag_;
     Handler handler_;
 };

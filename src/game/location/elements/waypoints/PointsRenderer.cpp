@@ -8,17 +8,20 @@
 
 namespace boltreef::game::location::elements::waypoints {
 
-PointsRenderer::PointsRenderer(int points) : DisplayObjectRenderer(LocationTemplates::instantiate(GRAPHIC)), points_(points) {}
-
-void PointsRenderer::onInitialize() {
-    DisplayObjectRenderer::onInitialize();
+PointsRenderer::PointsRenderer(int points) : DisplayObjectRenderer(LocationTemplates::instantiate(GRAPHIC)), points_(points) {
     auto& picture = static_cast<platform::display::DisplayContainer&>(*content());
     picture.setMouseEnabled(false);
     picture.setMouseChildren(false);
     if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(picture.getChildByName(TEXT_FIELD))) {
         field->setText("+" + std::to_string(points_));
+        field->textWidth();  // laid out now rather than in the first frame that draws it
     }
-    addFrameListener(bind(&PointsRenderer::rise));
+    prepareFrameListener(bindOnce(rise_, &PointsRenderer::rise));
+}
+
+void PointsRenderer::onInitialize() {
+    DisplayObjectRenderer::onInitialize();
+    addFrameListener(bindOnce(rise_, &PointsRenderer::rise));
     content()->setAlpha(0);
     tween(content(), FADE_IN).to("alpha", 1).tween(HOLD).tween(FADE_OUT).to("alpha", 0).onComplete(bind(&PointsRenderer::leave));
 }

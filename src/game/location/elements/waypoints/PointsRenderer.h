@@ -3,7 +3,9 @@
 
 namespace boltreef::game::location::elements::waypoints {
 
-// The "+10" that rises where a collectible was taken: fades in, holds, fades out, then leaves.
+// The "+10" that rises where a collectible was taken: fades in, holds, fades out, then leaves. Its
+// picture, text and per-tick listener are made with it, so one made ahead shows without allocating
+// more than its tweens.
 class PointsRenderer : public engine::rendering::DisplayObjectRenderer {
 public:
     static constexpr const char* GRAPHIC = "McPoints";
@@ -26,6 +28,7 @@ private:
     void leave();
 
     int points_;
+    Callback rise_;
 };
 
 }  // namespace boltreef::game::location::elements::waypoints

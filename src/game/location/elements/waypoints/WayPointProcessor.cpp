@@ -6,6 +6,6 @@
 namespace boltreef::game::location::elements::waypoints {
 
 WayPointProcessor::WayPointProcessor()
-    : CollectibleProcessor("McWayPoint", "McWayPointAnim", Tag::WAY_POINT, &collect<WayPointAction>) {}
+    : CollectibleProcessor("McWayPoint", "McWayPointAnim", WayPointAction::HIDING, Tag::WAY_POINT, &collect<WayPointAction>) {}
 
 }  // namespace boltreef::game::location::elements::waypoints

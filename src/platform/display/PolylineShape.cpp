@@ -1,0 +1,45 @@
+#include "platform/display/PolylineShape.h"
+
+#include <algorithm>
+
+#include "platform/display/Renderer.h"
+
+namespace boltreef::platform::display {
+
+void PolylineShape::setStyle(double thickness, std::uint32_t rgb, double alpha) {
+    thickness_ = thickness;
+    color_ = rgb;
+    lineAlpha_ = alpha;
+}
+
+std::optional<Rectangle> PolylineShape::contentBounds() const {
+    if (points_.empty()) return std::nullopt;
+    double left = points_.front().x, right = left, top = points_.front().y, bottom = top;
+    for (const Point& p : points_) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const double half = thickness_ / 2;
+    return Rectangle{left - half, top - half, right - left + thickness_, bottom - top + thickness_};
+}
+
+void PolylineShape::renderContent(Renderer& renderer, const Matrix& device) const {
+    if (points_.empty()) return;
+    cairo_t* cr = renderer.cairo();
+    Renderer::setMatrix(cr, device);
+    cairo_new_path(cr);
+    cairo_move_to(cr, points_.front().x, points_.front().y);
+    // A lone point still shows as a dot of the line's width.
+    if (points_.size() == 1) cairo_line_to(cr, points_.front().x, points_.front().y);
+    for (std::size_t i = 1; i < points_.size(); ++i) cairo_line_to(cr, points_[i].x, points_[i].y);
+    cairo_set_line_width(cr, thickness_);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, ((color_ >> 16) & 0xFF) / 255.0, ((color_ >> 8) & 0xFF) / 255.0, (color_ & 0xFF) / 255.0,
+                          lineAlpha_);
+    cairo_stroke(cr);
+}
+
+}  // namespace boltreef::platform::display

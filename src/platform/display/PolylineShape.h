@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Point.h"
+
+namespace boltreef::platform::display {
+
+// One polyline stroked in a single colour with round caps and joins, for lines redrawn on every
+// tick: its points live in a buffer that keeps its room, so redrawing allocates nothing once the
+// buffer is as long as the longest line. The whole line has one opacity where it crosses itself.
+class PolylineShape : public DisplayObject {
+public:
+    explicit PolylineShape(std::size_t capacity = 256) { points_.reserve(capacity); }
+
+    void setStyle(double thickness, std::uint32_t rgb, double alpha);
+    double thickness() const { return thickness_; }
+    std::uint32_t color() const { return color_; }
+    double lineAlpha() const { return lineAlpha_; }
+
+    void clear() { points_.clear(); }
+    void lineTo(double x, double y) { points_.push_back({x, y}); }
+    const std::vector<Point>& points() const { return points_; }
+
+    std::optional<Rectangle> contentBounds() const override;
+    void renderContent(Renderer& renderer, const Matrix& device) const override;
+
+private:
+    std::vector<Point> points_;
+    double thickness_ = 1;
+    std::uint32_t color_ = 0;
+    double lineAlpha_ = 1;
+};
+
+}  // namespace boltreef::platform::display
