@@ -1,7 +1,8 @@
 // The page's figures on localhost, printed (no goals checked here: these are measurements):
 // the sizes of what it downloads, raw and gzip -9; the time from navigation to the first drawn
 // frame and to the start screen; the median cost of a frame (ticks and drawing) of the menus
-// and of every level, left alone and playing its walkthrough.
+// and of every level while it runs, left alone and playing its walkthrough, and of its complete
+// dialog.
 // Usage: node measure.mjs [build/web] [--levels 1,5,12] [--loads N] [--ratio R]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,7 +21,7 @@ const loads = Number(option('--loads', '5'));
 const ratio = Number(option('--ratio', '1'));
 const levels = option('--levels', Array.from({ length: 30 }, (_, i) => i + 1).join(',')).split(',').map(Number);
 const dir = pageFolder(args[0]);
-const SETTLE_MS = 1500;   // after the level starts: its first moments, then the frames counted
+const SETTLE_MS = 1000;   // a level left alone: its first moments, then the frames counted
 const SAMPLE_MS = 5000;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -72,31 +73,50 @@ try {
   console.log(`start screen       median ${median(startScreens).toFixed(0)} ms after navigation (${startScreens.map((v) => v.toFixed(0)).join(', ')})`);
   console.log(`frame, start screen ${menus.start.toFixed(2)} ms; level select screen ${menus.levels.toFixed(2)} ms (median, pixel ratio ${ratio})`);
 
-  // Every level: left alone, and playing its walkthrough where it has one.
+  // Every level while it runs: left alone (until it is lost, at most SAMPLE_MS), and playing its
+  // walkthrough to the win; then the complete dialog over the won level.
+  const lineAfter = (page, fragments, since) =>
+    page.evaluate(([f, t]) => window.boltreefConsole.some((line) => line.at >= t && f.some((x) => line.text.includes(x))), [fragments, since]);
+  const sample = async (page, ms, stopLines) => {
+    const since = await page.evaluate(() => performance.now());
+    await resetFrames(page);
+    for (let waited = 0; waited < ms && !(await lineAfter(page, stopLines, since)); waited += 100) await page.waitForTimeout(100);
+    return frameCost(page);
+  };
+  const ends = ['Level completed', 'Game completed', 'Level failed'];
   const rows = [];
   for (const level of levels) {
     const row = { level };
-    for (const [kind, key, line] of [['alone', 'vessik_level', 'Level started'], ['walkthrough', 'vessik_walk', 'Walkthrough started']]) {
+    {
       const { context, page } = await newPage(browser, viewport);
-      await load(page, `${url}?${key}=${level}`);
-      try {
-        await waitForLine(page, `${line} - level ${level}`, 8000);
-      } catch {
-        await context.close();
-        continue;  // no walkthrough: the start screen opened
-      }
+      await load(page, `${url}?vessik_level=${level}`);
+      await waitForLine(page, `Level started - level ${level}`);
       await page.waitForTimeout(SETTLE_MS);
-      await resetFrames(page);
-      await page.waitForTimeout(SAMPLE_MS);
-      row[kind] = await frameCost(page);
+      row.alone = await sample(page, SAMPLE_MS, ends);
+      await context.close();
+    }
+    {
+      const { context, page } = await newPage(browser, viewport);
+      await load(page, `${url}?vessik_walk=${level}`);
+      try {
+        await waitForLine(page, `Walkthrough started - level ${level}`, 8000);
+        row.walkthrough = await sample(page, 120000, ends);
+        await page.waitForTimeout(1000);
+        row.dialog = await sample(page, 3000, []);
+      } catch {
+        // no walkthrough: the start screen opened
+      }
       await context.close();
     }
     rows.push(row);
-    console.log(`frame, level ${String(level).padStart(2)}: ${row.alone !== undefined ? row.alone.toFixed(2) : '-'} ms left alone` +
-                (row.walkthrough !== undefined ? `, ${row.walkthrough.toFixed(2)} ms playing its walkthrough` : ''));
+    const ms = (v) => (v !== undefined ? `${v.toFixed(2)} ms` : '-');
+    console.log(`frame, level ${String(level).padStart(2)}: ${ms(row.alone)} left alone, ${ms(row.walkthrough)} playing its walkthrough, ` +
+                `${ms(row.dialog)} its complete dialog`);
   }
-  const heaviest = rows.reduce((a, b) => (Math.max(b.alone || 0, b.walkthrough || 0) > Math.max(a.alone || 0, a.walkthrough || 0) ? b : a));
-  console.log(`heaviest level ${heaviest.level}: ${Math.max(heaviest.alone || 0, heaviest.walkthrough || 0).toFixed(2)} ms a frame (median, pixel ratio ${ratio})`);
+  const worst = (key) => rows.filter((r) => r[key] !== undefined).reduce((a, b) => (b[key] > a[key] ? b : a));
+  const alone = worst('alone'), walked = worst('walkthrough'), dialog = worst('dialog');
+  console.log(`heaviest level left alone: ${alone.level}, ${alone.alone.toFixed(2)} ms; playing its walkthrough: ${walked.level}, ` +
+              `${walked.walkthrough.toFixed(2)} ms; complete dialog: ${dialog.level}, ${dialog.dialog.toFixed(2)} ms (median frame, pixel ratio ${ratio})`);
 } finally {
   await browser.close();
   server.close();
