@@ -66,7 +66,7 @@ GameLocation::GameLocation()
       backLayer(std::make_shared<engine::scene::VectorLayer>()),
       middleLayer(std::make_shared<engine::scene::VectorLayer>()),
       foreLayer(std::make_shared<engine::scene::VectorLayer>()),
-      tips(std::make_shared<elements::tips::TipsController>()) {
+      tips(std::make_shared<elements::tips::TipsController>(content)) {
     // This order is the order of initialization, and so of ticking.
     engine->addComponent(actionRecorder);
     engine->addComponent(actionPlayer);

@@ -10,7 +10,6 @@
 #include "game/data/LevelModel.h"
 #include "game/location/GameLocation.h"
 #include "game/location/PressArea.h"
-#include "game/location/elements/ProcessorStandIn.h"
 #include "game/location/elements/airbubbles/AirBubblesController.h"
 #include "game/location/elements/airflow/AirFlowProcessor.h"
 #include "game/location/elements/background/BackgroundProcessor.h"
@@ -33,6 +32,8 @@
 #include "game/location/elements/skate/SkateProcessor.h"
 #include "game/location/elements/spider/SpiderProcessor.h"
 #include "game/location/elements/spring/SpringProcessor.h"
+#include "game/location/elements/tips/StaticTipProcessor.h"
+#include "game/location/elements/tips/TextTipProcessor.h"
 #include "game/location/elements/tube/TubeProcessor.h"
 #include "game/location/elements/waypoints/BonusProcessor.h"
 #include "game/location/elements/waypoints/WayPointProcessor.h"
@@ -66,9 +67,6 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
     Registry registry;
     auto add = [&registry](std::string key, std::unique_ptr<ProcessorBase> processor) {
         registry.push_back(Entry{std::move(key), std::move(processor)});
-    };
-    auto standIn = [&add](std::string key, const char* processor, int order) {
-        add(std::move(key), std::make_unique<elements::ProcessorStandIn>(processor, order));
     };
     using namespace elements;
     auto disObject = [&add](const std::string& kind) {
@@ -112,9 +110,9 @@ LocationBuilder::Registry LocationBuilder::createRegistry() {
                              "McGrass4b", "McMoss1", "McMoss2", "McMoss3", "McMoss4", "McWood1", "McWood1b"}) {
         add(kind, std::make_unique<scenery::DecorationProcessor>(kind));
     }
-    standIn("McStaticTip", "StaticTipProcessor", SortOrders::NONE);
-    standIn("McArrow", "StaticTipProcessor", SortOrders::NONE);
-    standIn("McTextTip", "TextTipProcessor", SortOrders::NONE);
+    add("McStaticTip", std::make_unique<tips::StaticTipProcessor>());
+    add("McArrow", std::make_unique<tips::StaticTipProcessor>());
+    add("McTextTip", std::make_unique<tips::TextTipProcessor>());
     return registry;
 }
 

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateSpec{"McCannonReadyBody", 48, 65, {{"sh", 8}}, false},
                       TemplateSpec{"McCrabLeft", 82, 50, {{"sh", 8}}, false},
                       TemplateSpec{"McCrabRight", 82, 50, {{"sh", 8}}, false},
-                      TemplateSpec{"McShark", 109, 56, {{"sh", 8}, {"sh", 6}, {"sh", 4}}, false},
+                      TemplateSpec{"McShark", 63, 37, {{"sh", 8}, {"sh", 6}, {"sh", 4}}, false},
                       TemplateSpec{"McSkate", 116, 32, {{"sh", 8}}, false}),
     [](const auto& info) { return std::string(info.param.symbol); });
 

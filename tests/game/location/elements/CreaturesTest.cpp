@@ -135,12 +135,15 @@ TEST_F(CreaturesTest, ATappedSharkShootsTheWayItFacesAndIsStunnedAtItsFirstImpac
     EXPECT_TRUE(shark->body()->fixedRotation());
     EXPECT_TRUE(shark->body()->isBullet());
     tick();
-    EXPECT_GT(shark->body()->linearVelocity().x, 100);
-    EXPECT_LT(flipped->body()->linearVelocity().x, -100);  // a flipped shark goes the other way
+    // Off like a torpedo, well above the speed that counts as stopped.
+    EXPECT_GT(shark->body()->linearVelocity().x, SharkLaunchedState::STALL_SPEED + 200);
+    EXPECT_LT(flipped->body()->linearVelocity().x, -SharkLaunchedState::STALL_SPEED - 200);  // the other way
     // The two meet in the middle: that one contact stuns both.
     int ticks = 0;
     for (; ticks < 60 && !(dynamic_cast<SharkLaunchedState&>(*shark->state()).contacted()); ++ticks) tick();
     ASSERT_LT(ticks, 60);
+    EXPECT_GE(ticks, 2);  // not before they meet
+    EXPECT_EQ(location.engine->getComponentsByType<engine::rendering::BitmapClipRenderer>().size(), 2u);  // a bang on each
     EXPECT_TRUE(dynamic_cast<SharkLaunchedState&>(*flipped->state()).contacted());
     tick();
     ASSERT_TRUE(inState<SharkFlyOutState>("McShark0"));
@@ -161,10 +164,35 @@ TEST_F(CreaturesTest, ATappedSharkShootsTheWayItFacesAndIsStunnedAtItsFirstImpac
     EXPECT_EQ(shark->parent(), nullptr);  // floated out of the scene
 }
 
-TEST_F(CreaturesTest, AFallingBoxLaunchesAnIdleShark) {
-    play("<item id='McShark' x='300' y='300'/><item id='McBox3' x='300' y='200'/>");
+// The box that hit the shark still touches it as it sets off: that is no impact, the wall ahead is.
+TEST_F(CreaturesTest, AFallingBoxLaunchesAnIdleSharkThatFliesOnToTheWallAhead) {
+    play("<item id='McShark' x='300' y='300'/><item id='McBox3' x='300' y='200'/><item id='McBlock3' x='520' y='300'/>");
+    auto shark = actor("McShark0");
     for (int i = 0; i < 40 && inState<SharkIdleState>("McShark0"); ++i) tick();
-    EXPECT_FALSE(inState<SharkIdleState>("McShark0"));
+    ASSERT_TRUE(inState<SharkLaunchedState>("McShark0"));
+    auto& flying = dynamic_cast<SharkLaunchedState&>(*shark->state());
+    tick();
+    EXPECT_FALSE(flying.contacted());
+    EXPECT_GT(shark->body()->linearVelocity().x, SharkLaunchedState::STALL_SPEED);
+    for (int i = 0; i < 20 && !flying.contacted(); ++i) tick();
+    EXPECT_TRUE(flying.contacted());
+    EXPECT_GT(shark->position()->x, 440);  // at the wall, whose face is at 500
+}
+
+TEST_F(CreaturesTest, ALaunchedSharkIsStunnedOnceItHasSlowedDownWithoutABang) {
+    auto& location = play("<item id='McShark' x='60' y='150'/>");
+    auto shark = actor("McShark0");
+    tap(60, 150);
+    tick(8);  // flying through open water, falling a little: still a torpedo
+    ASSERT_TRUE(inState<SharkLaunchedState>("McShark0"));
+    auto& flying = dynamic_cast<SharkLaunchedState&>(*shark->state());
+    EXPECT_FALSE(flying.contacted());
+    shark->body()->setLinearVelocity({SharkLaunchedState::STALL_SPEED - 1, 0});
+    tick();
+    EXPECT_TRUE(flying.contacted());
+    EXPECT_TRUE(location.engine->getComponentsByType<engine::rendering::BitmapClipRenderer>().empty());
+    tick();
+    EXPECT_TRUE(inState<SharkFlyOutState>("McShark0"));
 }
 
 TEST_F(CreaturesTest, ASkateShuttlesBetweenItsEndsCarryingWhatRestsOnIt) {

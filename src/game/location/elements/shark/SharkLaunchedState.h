@@ -1,6 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "game/location/ActorState.h"
 #include "game/location/elements/shark/ISharkState.h"
+
+class b2Body;
 
 namespace boltreef::game::location::elements::shark {
 
@@ -25,9 +29,16 @@ private:
     void launch();
     void checkSpeed();
     void flyOut();
+    void rememberLaunchers();
+    void forgetLaunchersLeftBehind();
+    bool onlyLaunchersTouch() const;
 
     bool contacted_ = false;
-    bool wasFast_ = false;
+    // What touched the shark as it set off: the body that hit it, or one resting on it. The type change
+    // that sets the shark moving makes the physics engine drop its contacts and make them anew, so these
+    // begin touching once more; that is no impact. Compared by address only, never followed, and
+    // forgotten once they no longer touch.
+    std::vector<const b2Body*> launchers_;
 };
 
 }  // namespace boltreef::game::location::elements::shark
