@@ -77,9 +77,12 @@ try {
   // walkthrough to the win; then the complete dialog over the won level.
   const lineAfter = (page, fragments, since) =>
     page.evaluate(([f, t]) => window.boltreefConsole.some((line) => line.at >= t && f.some((x) => line.text.includes(x))), [fragments, since]);
-  const sample = async (page, ms, stopLines) => {
-    const since = await page.evaluate(() => performance.now());
+  // The median frame from now until one of `stopLines` (logged after `since`) or `ms`; none when
+  // one was logged before now.
+  const sample = async (page, ms, stopLines, since) => {
+    if (since === undefined) since = await page.evaluate(() => performance.now());
     await resetFrames(page);
+    if (await lineAfter(page, stopLines, since)) return undefined;
     for (let waited = 0; waited < ms && !(await lineAfter(page, stopLines, since)); waited += 100) await page.waitForTimeout(100);
     return frameCost(page);
   };
@@ -90,17 +93,17 @@ try {
     {
       const { context, page } = await newPage(browser, viewport);
       await load(page, `${url}?vessik_level=${level}`);
-      await waitForLine(page, `Level started - level ${level}`);
+      const started = await waitForLine(page, `Level started - level ${level}`);
       await page.waitForTimeout(SETTLE_MS);
-      row.alone = await sample(page, SAMPLE_MS, ends);
+      row.alone = await sample(page, SAMPLE_MS, ends, started.at);
       await context.close();
     }
     {
       const { context, page } = await newPage(browser, viewport);
       await load(page, `${url}?vessik_walk=${level}`);
       try {
-        await waitForLine(page, `Walkthrough started - level ${level}`, 8000);
-        row.walkthrough = await sample(page, 120000, ends);
+        const started = await waitForLine(page, `Walkthrough started - level ${level}`, 8000);
+        row.walkthrough = await sample(page, 120000, ends, started.at);
         await page.waitForTimeout(1000);
         row.dialog = await sample(page, 3000, []);
       } catch {
@@ -110,13 +113,18 @@ try {
     }
     rows.push(row);
     const ms = (v) => (v !== undefined ? `${v.toFixed(2)} ms` : '-');
+    // A level lost within its first moments has no figure left alone.
     console.log(`frame, level ${String(level).padStart(2)}: ${ms(row.alone)} left alone, ${ms(row.walkthrough)} playing its walkthrough, ` +
                 `${ms(row.dialog)} its complete dialog`);
   }
-  const worst = (key) => rows.filter((r) => r[key] !== undefined).reduce((a, b) => (b[key] > a[key] ? b : a));
-  const alone = worst('alone'), walked = worst('walkthrough'), dialog = worst('dialog');
-  console.log(`heaviest level left alone: ${alone.level}, ${alone.alone.toFixed(2)} ms; playing its walkthrough: ${walked.level}, ` +
-              `${walked.walkthrough.toFixed(2)} ms; complete dialog: ${dialog.level}, ${dialog.dialog.toFixed(2)} ms (median frame, pixel ratio ${ratio})`);
+  const worst = (key) => {
+    const measured = rows.filter((r) => r[key] !== undefined);
+    if (measured.length === 0) return '-';
+    const row = measured.reduce((a, b) => (b[key] > a[key] ? b : a));
+    return `level ${row.level}, ${row[key].toFixed(2)} ms`;
+  };
+  console.log(`heaviest left alone: ${worst('alone')}; playing its walkthrough: ${worst('walkthrough')}; complete dialog: ` +
+              `${worst('dialog')} (median frame, pixel ratio ${ratio})`);
 } finally {
   await browser.close();
   server.close();
