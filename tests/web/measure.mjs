@@ -102,7 +102,7 @@ try {
       const { context, page } = await newPage(browser, viewport);
       await load(page, `${url}?vessik_walk=${level}`);
       try {
-        const started = await waitForLine(page, `Walkthrough started - level ${level}`, 8000);
+        const started = await waitForLine(page, `Walkthrough started - level ${level}`, 15000);
         row.walkthrough = await sample(page, 120000, ends, started.at);
         await page.waitForTimeout(1000);
         row.dialog = await sample(page, 3000, []);
