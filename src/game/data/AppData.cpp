@@ -59,11 +59,16 @@ bool AppData::debugDrawEnabled() const {
 
 void AppData::setDebugDrawEnabled(bool enabled) { store_.setValue(DEBUG_DRAW_ENABLED_KEY, enabled); }
 
-int AppData::getMedalNum() const {
+int AppData::getPerfectLevelsCount() const {
     int complete = 0;
     for (int level = 1; level <= levelRepo_.levelsCount(); ++level) {
         if (getLevelInfo(level).wayPointCount >= 3) ++complete;
     }
+    return complete;
+}
+
+int AppData::getMedalNum() const {
+    const int complete = getPerfectLevelsCount();
     if (complete >= 30) return GOLD;
     if (complete >= 20) return SILVER;
     if (complete >= 10) return BRONZE;

@@ -56,6 +56,8 @@ public:
     bool debugDrawEnabled() const;
     void setDebugDrawEnabled(bool enabled);
 
+    // How many of levels 1 to levelsCount were completed with all 3 way points.
+    int getPerfectLevelsCount() const;
     // GOLD when all levelsCount levels were completed with 3 way points, SILVER from 20,
     // BRONZE from 10, else NO_MEDAL. Levels beyond the sequence do not count.
     int getMedalNum() const;

@@ -1,6 +1,5 @@
 #include "game/dialogs/GameCompleteDialog.h"
 
-#include "game/effects/CircleMaskInEffect.h"
 #include "game/shell/Navigation.h"
 
 namespace boltreef::game::dialogs {
@@ -17,7 +16,9 @@ GameCompleteDialog::GameCompleteDialog() : ResultDialog(TEMPLATE) {
     } else {
         held->setVisible(false);
     }
-    effects::CircleMaskInEffect::create(content())->execute();
+    // With no medal, a hint on what the first one takes fills its place.
+    part("mcNoMedal")->setVisible(medal == 0);
+    growIn();
 }
 
 void GameCompleteDialog::doDefaultAction() { shell::Navigation::gotoOurLevels(); }

@@ -1,7 +1,6 @@
 #include "game/dialogs/OurLevelCompleteDialog.h"
 
 #include "game/data/LevelModel.h"
-#include "game/effects/CircleMaskInEffect.h"
 #include "game/location/GameLocation.h"
 #include "game/shell/Navigation.h"
 
@@ -14,7 +13,7 @@ OurLevelCompleteDialog::OurLevelCompleteDialog() : ResultDialog(TEMPLATE), level
     prepareButton("btnReplay", [number = levelNum_] { shell::Navigation::playOurLevel(number); });
     showResults();
     setText("txtLevelNum", std::to_string(levelNum_));
-    effects::CircleMaskInEffect::create(content())->execute();
+    growIn();
 }
 
 void OurLevelCompleteDialog::doDefaultAction() { shell::Navigation::playOurLevel(levelNum_ + 1); }

@@ -16,6 +16,9 @@ public:
 protected:
     using AppDialog::AppDialog;
     void showResults();
+    // The circle-in effect over the content; the screen around it is dimmed from the start, as it
+    // is under the dialog once the effect ends.
+    void growIn();
 
 private:
     std::unique_ptr<AchievedMedalView> medalView_;

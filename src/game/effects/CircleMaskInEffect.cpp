@@ -2,6 +2,7 @@
 
 #include "common/errors/ContractErrors.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/utils/DisplayUtil.h"
 
 namespace boltreef::game::effects {
 
@@ -12,10 +13,17 @@ std::shared_ptr<CircleMaskInEffect> CircleMaskInEffect::create(std::shared_ptr<p
     return effect;
 }
 
+CircleMaskInEffect& CircleMaskInEffect::shadePicture(std::uint32_t color, double alpha) {
+    shade_ = platform::utils::DisplayUtil::createRectSprite(700, 525, color, alpha);
+    shade_->setMouseEnabled(false);
+    return *this;
+}
+
 void CircleMaskInEffect::execute() {
     platform::display::DisplayContainer* parent = content_->parent();
     if (parent == nullptr) return;
     if (picture_) parent->addChildAt(picture_, parent->getChildIndex(content_.get()));
+    if (shade_) parent->addChildAt(shade_, parent->getChildIndex(content_.get()));
     parent->addChild(mask_);
     content_->setMask(mask_);
     mask_->setPosition(content_->x() + CENTRE_X, content_->y() + CENTRE_Y);
@@ -24,6 +32,7 @@ void CircleMaskInEffect::execute() {
 
 void CircleMaskInEffect::finish() {
     CircleMask::finish();
+    if (shade_) platform::utils::DisplayUtil::detachFromDisplay(shade_.get());
     if (content_->mask() == mask_) content_->setMask(nullptr);
 }
 

@@ -7,7 +7,9 @@
 #include "common/utils/NumberReader.h"
 #include "game/effects/CircleMaskInEffect.h"
 #include "game/shell/Navigation.h"
+#include "game/ui/UIUtil.h"
 #include "platform/display/Event.h"
+#include "platform/display/TextField.h"
 
 namespace boltreef::game::screens {
 
@@ -70,6 +72,10 @@ void LevelSelectScreen::showMedals() {
         // Holding gold lights all three, silver lights silver and bronze, bronze lights bronze.
         clip->gotoAndStop(medal > 0 && number >= medal ? 1 : 2);
     }
+    // How far the player is on the way to the medals.
+    ui::UIUtil::initTextField(*partAs<platform::display::TextField>("txtPerfect"),
+                              std::to_string(appData().getPerfectLevelsCount()) + " of " +
+                                  std::to_string(appData().levelRepo().levelsCount()) + " levels");
 }
 
 void LevelSelectScreen::onLevelClick(LevelButton& button) {

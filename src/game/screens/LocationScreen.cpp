@@ -59,7 +59,8 @@ void LocationScreen::onCacheReady() {
     loading_.reset();
     if (waitingPicture_ && waitingPicture_->parent() != nullptr) waitingPicture_->parent()->removeChild(waitingPicture_.get());
     waitingPicture_.reset();
-    gui::UI::activateWindow(this);
+    // A dialog still open (the quit question) keeps the keys until it closes.
+    if (!gui::UI::dialogExists()) gui::UI::activateWindow(this);
     createLocation();
 }
 

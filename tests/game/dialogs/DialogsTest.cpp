@@ -11,6 +11,7 @@
 #include "game/dialogs/LoadingDialog.h"
 #include "game/dialogs/OurLevelCompleteDialog.h"
 #include "game/dialogs/OurLevelFailDialog.h"
+#include "game/dialogs/QuestionDialog.h"
 #include "game/effects/CircleMaskInEffect.h"
 #include "game/effects/CircleMaskOutEffect.h"
 #include "game/location/ActorEntity.h"
@@ -132,6 +133,34 @@ TEST_F(DialogsTest, ANutThatGetsAwayOpensTheFailDialogAndOneDrawInFiveAsksForAnA
     UI::events().windowAdded().removeListener(countFails);
 }
 
+TEST_F(DialogsTest, TheQuitQuestionHoldsTheLevelUntilItIsAnswered) {
+    launchAndWait();
+    GameLocation& level = play(2);
+    auto nut = nutOf(level);
+    ASSERT_NE(nut, nullptr);
+    nut->body()->setPosition({150, 1400});  // gone at the next step, unless the level waits
+    backend.key(KeyCode::ESCAPE);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr);
+    backend.step(30);
+    ASSERT_FALSE(level.failed);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr) << "nothing opened over the question";
+    EXPECT_TRUE(level.paused());
+
+    backend.key(KeyCode::SPACE);  // no: the level goes on, and the nut is lost
+    EXPECT_FALSE(level.paused());
+    for (int tick = 0; tick < 10 && !level.failed; ++tick) backend.step();
+    ASSERT_TRUE(level.failed);
+    backend.step(30);
+    ASSERT_NE(dialog<OurLevelFailDialog>(), nullptr);
+
+    // Asked over a level that already stopped, the answer leaves it stopped.
+    backend.key(KeyCode::ESCAPE);
+    ASSERT_NE(dialog<QuestionDialog>(), nullptr);
+    backend.key(KeyCode::SPACE);
+    EXPECT_TRUE(level.paused());
+    EXPECT_NE(dialog<OurLevelFailDialog>(), nullptr);
+}
+
 TEST_F(DialogsTest, TheCompleteDialogShowsTheRunAndLeadsOn) {
     launchAndWait();
     GameLocation* level = &play(2);
@@ -157,6 +186,24 @@ TEST_F(DialogsTest, TheCompleteDialogShowsTheRunAndLeadsOn) {
     wait(600);
     clickPart(*dialog<OurLevelCompleteDialog>()->content(), "btnNext");
     EXPECT_EQ(waitForLevel()->levelModel->num, 3);
+}
+
+TEST_F(DialogsTest, TheScreenAroundAGrowingCompleteDialogIsDimmedFromTheStart) {
+    launchAndWait();
+    play(1);
+    // The middle of the back button of the screen: opaque and still, whatever the level does.
+    auto shade = [this] {
+        const std::uint32_t pixel = backend.render()->getPixel(30, 22);
+        return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+    };
+    const std::uint32_t bright = shade();
+    LevelCompleteCommand().execute();
+    backend.step(5);
+    const std::uint32_t growing = shade();
+    wait(600);
+    const std::uint32_t grown = shade();
+    EXPECT_LT(grown, bright * 0.85) << "dimmed under the dialog";
+    EXPECT_NEAR(static_cast<double>(growing), static_cast<double>(grown), 6) << "no jump when the circle is done";
 }
 
 TEST_F(DialogsTest, TheTenthPerfectLevelBringsTheBronzeMedalSlidingIn) {
@@ -205,10 +252,22 @@ TEST_F(DialogsTest, AfterTheLastLevelTheGameCompleteDialogShowsTheMedalHeld) {
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(clipOf(*finish, "mcCurrentMedal")->currentFrame(), 2) << "silver";
     EXPECT_TRUE(clipOf(*finish, "mcCurrentMedal")->visible());
+    EXPECT_FALSE(finish->content()->getChildByName("mcNoMedal")->visible());
     EXPECT_EQ(Application::instance().data().activeLevelNum(), 31);
     wait(600);
     clickPart(*finish->content(), "btnMainMenu");
     EXPECT_EQ(UI::currentScreen()->windowName(), "boltreef::game::screens::StartScreen");
+}
+
+TEST_F(DialogsTest, WithoutAMedalTheGameCompleteDialogSaysWhatTheFirstOneTakes) {
+    launchAndWait();
+    play(30);
+    LevelCompleteCommand().execute();
+    auto* finish = dialog<GameCompleteDialog>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(clipOf(*finish, "mcCurrentMedal")->visible());
+    EXPECT_FALSE(clipOf(*finish, "mcMedal")->visible());
+    EXPECT_TRUE(finish->content()->getChildByName("mcNoMedal")->visible());
 }
 
 TEST_F(DialogsTest, TheCircleEffectsRevealThroughACircleThatReachesTheCorners) {

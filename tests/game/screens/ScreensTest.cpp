@@ -10,6 +10,7 @@
 #include "game/data/GameMode.h"
 #include "game/data/LevelModel.h"
 #include "game/dialogs/LoadingDialog.h"
+#include "game/dialogs/QuestionDialog.h"
 #include "game/location/commands/LevelCompleteCommand.h"
 #include "game/screens/LevelSelectScreen.h"
 #include "game/screens/LocationScreen.h"
@@ -163,8 +164,10 @@ TEST_F(ScreensTest, TheMedalsHeldAreLitAndTheMedalButtonsPreviewWhatTheyNeed) {
     struct Row {
         int perfectLevels;
         std::vector<int> frames;  // mcMedal1 (gold), mcMedal2, mcMedal3: 1 lit, 2 dark
+        std::string perfect;      // txtPerfect
     };
-    for (const Row& row : {Row{0, {2, 2, 2}}, Row{10, {2, 2, 1}}, Row{20, {2, 1, 1}}, Row{30, {1, 1, 1}}}) {
+    for (const Row& row : {Row{0, {2, 2, 2}, "0 of 30 levels"}, Row{10, {2, 2, 1}, "10 of 30 levels"},
+                           Row{20, {2, 1, 1}, "20 of 30 levels"}, Row{30, {1, 1, 1}, "30 of 30 levels"}}) {
         for (int level = 1; level <= row.perfectLevels; ++level) saveRecord(level, 3);
         Navigation::gotoOurLevels();
         auto medals = std::dynamic_pointer_cast<boltreef::platform::display::DisplayContainer>(
@@ -174,6 +177,10 @@ TEST_F(ScreensTest, TheMedalsHeldAreLitAndTheMedalButtonsPreviewWhatTheyNeed) {
             frames.push_back(std::dynamic_pointer_cast<AnimatedClip>(medals->getChildByName(name))->currentFrame());
         }
         EXPECT_EQ(frames, row.frames) << row.perfectLevels;
+        auto perfect = std::dynamic_pointer_cast<boltreef::platform::display::TextField>(
+            screen<LevelSelectScreen>()->content()->getChildByName("txtPerfect"));
+        ASSERT_NE(perfect, nullptr);
+        EXPECT_EQ(perfect->text(), row.perfect);
     }
     backend.step(121);
     auto preview = clipOnScreen("mcMedalPreview");
@@ -220,6 +227,19 @@ TEST_F(ScreensTest, ALevelWaitsBehindTheLoadingDialogUntilTheCacheIsReady) {
     }
     ASSERT_NE(level(), nullptr);
     EXPECT_FALSE(UI::dialogExists());
+    EXPECT_EQ(UI::activeWindow(), UI::currentScreen());
+}
+
+TEST_F(ScreensTest, AQuestionAskedWhileLoadingKeepsTheKeysWhenTheLevelArrives) {
+    launchAndWait();
+    Navigation::playOurLevel(1);
+    backend.key(KeyCode::ESCAPE);
+    auto* question = dialog<boltreef::game::dialogs::QuestionDialog>();
+    ASSERT_NE(question, nullptr);
+    for (int tick = 0; tick < 90 && level() == nullptr; ++tick) backend.step();
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(UI::activeWindow(), question);
+    backend.key(KeyCode::SPACE);
     EXPECT_EQ(UI::activeWindow(), UI::currentScreen());
 }
 
