@@ -24,8 +24,18 @@ build: release
 play: release
 	./build/release/boltreef $(ARGS)
 
+# The browser test (tests/web) joins where scripts/install-deps web has put chromium, node and
+# Emscripten; BROWSER_TEST=no leaves it out.
+BROWSER_TEST ?= auto
 test: debug
 	ctest --preset debug -j $(JOBS)
+ifneq ($(BROWSER_TEST),no)
+	@if [ -x /usr/bin/chromium ] && command -v node >/dev/null && command -v emcc >/dev/null; then \
+	  $(MAKE) --no-print-directory web && ./tests/web/run; \
+	else \
+	  echo "make test: no browser test on this machine (scripts/install-deps web installs chromium, node and Emscripten)"; \
+	fi
+endif
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

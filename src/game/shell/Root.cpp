@@ -70,6 +70,14 @@ void Root::removeSplash() {
     if (splash_->parent() != nullptr) splash_->parent()->removeChild(splash_.get());
     splash_->setBitmapData(nullptr);
     splash_.reset();
+    auto actions = std::move(afterSplash_);
+    afterSplash_.clear();
+    for (auto& action : actions) action();
+}
+
+void Root::afterSplash(std::function<void()> action) {
+    if (!splash_) return action();
+    afterSplash_.push_back(std::move(action));
 }
 
 void Root::onDeactivate() {

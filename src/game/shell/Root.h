@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/TimerQueue.h"
 #include "platform/display/Bitmap.h"
@@ -22,6 +24,8 @@ public:
     const std::shared_ptr<platform::display::Bitmap>& splash() const { return splash_; }
     double lastDeactivation() const { return lastDeactivation_; }
     platform::display::Stage* rootStage() const { return stage_.lock().get(); }
+    // Runs `action` once the splash has gone (at once when there is none).
+    void afterSplash(std::function<void()> action);
 
     // The activation handlers (the stage's activate and deactivate events call them).
     void onActivate();
@@ -44,6 +48,7 @@ private:
 
     std::weak_ptr<platform::display::Stage> stage_;
     std::shared_ptr<platform::display::Bitmap> splash_;
+    std::vector<std::function<void()>> afterSplash_;
     double lastDeactivation_ = NOT_DEACTIVATED;
     std::vector<platform::TimerQueue::TimerId> timers_;
     platform::display::EventListener activateListener_ = platform::display::EventListener::bind(this, &Root::onStageActivate);

@@ -8,6 +8,7 @@
 #include "game/shell/Navigation.h"
 #include "game/shell/PageRequest.h"
 #include "game/shell/PlayIntroCommand.h"
+#include "game/shell/Root.h"
 #include "game/shell/TrackStatsCommand.h"
 
 namespace boltreef::game::shell {
@@ -49,11 +50,18 @@ void StartupCommand::openFirstScreen() {
             [](pugi::xml_node node) { return node.type() == pugi::node_element; }));
     });
     if (!request.problem.empty()) logger().warn(request.problem);
-    switch (request.kind) {
-        case PageRequest::Kind::LEVEL: Navigation::playOurLevel(request.level); break;
-        case PageRequest::Kind::WALKTHROUGH: Navigation::playOurLevelWalkthrough(request.level); break;
-        case PageRequest::Kind::START_SCREEN: Navigation::gotoMainMenu(); break;
-    }
+    if (request.kind == PageRequest::Kind::START_SCREEN) return Navigation::gotoMainMenu();
+    // A level asked for by the page starts once the splash has gone, or the player would miss
+    // its first seconds (all of a short solution, or the chance to act before a quick loss).
+    const auto open = [request] {
+        if (request.kind == PageRequest::Kind::LEVEL) {
+            Navigation::playOurLevel(request.level);
+        } else {
+            Navigation::playOurLevelWalkthrough(request.level);
+        }
+    };
+    if (auto* root = dynamic_cast<Root*>(app::Application::instance().root().get())) return root->afterSplash(open);
+    open();
 }
 
 }  // namespace boltreef::game::shell

@@ -142,10 +142,17 @@ TEST_F(StartupTest, ThePageAddressOpensALevelOrItsSolutionAndBadParametersGetOne
     const auto openPage = [this](const std::string& query) {
         boltreef::platform::utils::BrowserUtil::setBrowser(
             std::make_shared<boltreef::platform::utils::LoggingBrowser>("https://reef.example/play.html" + query));
-        launch("https://reef.example/boltreef.wasm");
+        return &launch("https://reef.example/boltreef.wasm");
     };
-    openPage("?vessik_level=3");
+    Main* game = openPage("?vessik_level=3");
     EXPECT_EQ(Main::domainConfig().suffix, "*");
+    // The level waits for the splash: it would run unseen beneath it.
+    wait(3900);
+    ASSERT_NE(game->splash(), nullptr);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_EQ(screen<boltreef::game::screens::StartScreen>(), nullptr);
+    wait(200);
+    EXPECT_EQ(game->splash(), nullptr);
     ASSERT_NE(waitForLevel(), nullptr) << "the level opens, no start screen";
     EXPECT_EQ(level()->levelModel->num, 3);
     EXPECT_FALSE(level()->walkthroughMode);
@@ -162,7 +169,10 @@ TEST_F(StartupTest, ThePageAddressOpensALevelOrItsSolutionAndBadParametersGetOne
     }
 
     // The solution of level 1 plays to its end, which counts as a win.
-    openPage("?vessik_walk=1");
+    game = openPage("?vessik_walk=1");
+    wait(3900);
+    EXPECT_EQ(level(), nullptr) << "the solution starts once the splash has gone";
+    wait(200);
     ASSERT_NE(waitForLevel(), nullptr);
     EXPECT_EQ(level()->levelModel->num, 1);
     EXPECT_TRUE(level()->walkthroughMode);
