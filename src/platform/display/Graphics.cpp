@@ -44,9 +44,28 @@ cairo_pattern_t* gradientPattern(const GradientFill& g) {
     return pattern;
 }
 
+// One picture for every gradient fill, grown to the largest asked for: a fill paints its own
+// part anew before it reads it, so nothing is made and freed per fill.
+cairo_surface_t* gradientPicture(int width, int height) {
+    static cairo_surface_t* picture = nullptr;
+    static int pictureWidth = 0, pictureHeight = 0;
+    if (picture == nullptr || width > pictureWidth || height > pictureHeight) {
+        if (picture != nullptr) cairo_surface_destroy(picture);
+        pictureWidth = std::max(width, pictureWidth);
+        pictureHeight = std::max(height, pictureHeight);
+        picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pictureWidth, pictureHeight);
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(picture);
+            picture = nullptr;
+            pictureWidth = pictureHeight = 0;
+        }
+    }
+    return picture;
+}
+
 // Fills the current path with a gradient. Cairo would work the gradient out row by row of the
 // shape, each row a separate slow composite; here it is painted once over the path's pixel
-// rectangle into a picture of its own, and the path is then filled from that picture, a plain
+// rectangle into a picture kept for the purpose, and the path is then filled from that picture, a plain
 // copy through the edges' coverage. The pixels are the same but for a rare rounding step.
 void fillWithGradient(cairo_t* cr, cairo_pattern_t* gradient) {
     // In the target's pixels (its device offset included), the clip's part of the path's box
@@ -65,16 +84,19 @@ void fillWithGradient(cairo_t* cr, cairo_pattern_t* gradient) {
         cairo_new_path(cr);
         return;
     }
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
-    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(picture);
+    const int width = right - left, height = bottom - top;
+    cairo_surface_t* picture = gradientPicture(width, height);
+    if (picture == nullptr) {
         cairo_set_source(cr, gradient);
         cairo_fill(cr);
         return;
     }
-    // The picture stands for its place in the target, drawn through the same transform.
+    // The picture stands for its place in the target, drawn through the same transform; only
+    // its first width x height pixels are painted, and the fill reads no others.
     cairo_surface_set_device_offset(picture, -left, -top);
     cairo_t* painter = cairo_create(picture);
+    cairo_rectangle(painter, left, top, width, height);
+    cairo_clip(painter);
     cairo_matrix_t userToDevice;
     cairo_get_matrix(cr, &userToDevice);
     cairo_set_matrix(painter, &userToDevice);
@@ -89,7 +111,6 @@ void fillWithGradient(cairo_t* cr, cairo_pattern_t* gradient) {
     cairo_set_source_surface(cr, picture, left, top);
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_surface_destroy(picture);
 }
 
 bool& gradientPicturesFlag() {
