@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 #include "platform/display/AnimatedClip.h"
 #include "platform/display/Bitmap.h"
@@ -124,20 +126,64 @@ void Stage::advanceFrame() {
     dispatchEvent(enterFrame);
 }
 
-bool Stage::coveredByOpaqueBackground() const {
-    if (children().empty()) return false;
-    auto* bitmap = dynamic_cast<const Bitmap*>(children().front().get());
-    if (!bitmap || !bitmap->bitmapData() || bitmap->bitmapData()->transparent() || !bitmap->visible()) return false;
-    const BitmapData& data = *bitmap->bitmapData();
-    return bitmap->alpha() >= 1 && bitmap->colorTransform().isIdentity() && bitmap->filters().empty() &&
-           !bitmap->mask() && bitmap->matrix() == Matrix{} && data.width() >= WIDTH && data.height() >= HEIGHT;
+namespace {
+
+// What the first object that draws anything on a stage picture does with it.
+enum class FirstDrawn { Nothing, CoversTarget, Other };
+
+// Drawn as it is, without a group, layer or kept picture in between.
+bool drawnPlainly(const DisplayObject& object) {
+    return object.alpha() >= 1 && object.colorTransform().isIdentity() && object.filters().empty() && !object.mask() &&
+           !object.cacheAsBitmap();
+}
+
+bool wholePixelShift(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+}
+
+// Follows the renderer's order (renderChild's matrices, Bitmap's placement) down to the first
+// object with pixels. An opaque bitmap placed on whole pixels at the target's scale is copied
+// row by row, so when it reaches over the whole target nothing before it shows.
+FirstDrawn firstDrawn(const DisplayObject& object, const Matrix& parentDevice, const BitmapData& target) {
+    if (!object.visible() || object.isMask()) return FirstDrawn::Nothing;
+    const Matrix device = Matrix::product(object.matrix(), parentDevice);
+    const bool plain = drawnPlainly(object);
+    if (typeid(object) == typeid(Bitmap)) {
+        const BitmapData* data = static_cast<const Bitmap&>(object).bitmapData().get();
+        if (data == nullptr) return FirstDrawn::Nothing;
+        if (!plain || data->transparent()) return FirstDrawn::Other;
+        const double inv = 1.0 / data->pixelScale();
+        const Matrix m = Matrix::product(Matrix{inv, 0, 0, inv, 0, 0}, device);
+        const bool covers = wholePixelShift(m) && m.tx <= 0 && m.ty <= 0 && m.tx + data->pixelWidth() >= target.pixelWidth() &&
+                            m.ty + data->pixelHeight() >= target.pixelHeight();
+        return covers ? FirstDrawn::CoversTarget : FirstDrawn::Other;
+    }
+    if (plain && typeid(object) == typeid(DisplayContainer)) {
+        for (const auto& child : static_cast<const DisplayContainer&>(object).children()) {
+            const FirstDrawn found = firstDrawn(*child, device, target);
+            if (found != FirstDrawn::Nothing) return found;
+        }
+        return FirstDrawn::Nothing;
+    }
+    // Anything else may draw wherever its bounds reach (a hit area has none).
+    std::optional<Rectangle> bounds;
+    object.collectBounds(device, bounds);
+    return bounds ? FirstDrawn::Other : FirstDrawn::Nothing;
+}
+
+}  // namespace
+
+bool Stage::coveredByOpaqueBackground(const BitmapData& target) const {
+    const Matrix device{target.pixelScale(), 0, 0, target.pixelScale(), 0, 0};
+    for (const auto& child : children()) {
+        const FirstDrawn found = firstDrawn(*child, device, target);
+        if (found != FirstDrawn::Nothing) return found == FirstDrawn::CoversTarget;
+    }
+    return false;
 }
 
 void Stage::renderTo(BitmapData& target) const {
-    // A level's opaque full-stage background hides the stage colour: no need to paint it first.
-    bool covered = coveredByOpaqueBackground() &&
-                   static_cast<const Bitmap&>(*children().front()).bitmapData()->pixelScale() == target.pixelScale();
-    if (!covered) target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
+    if (!coveredByOpaqueBackground(target)) target.fillRect(target.rect(), 0xFF000000 | backgroundColor_);
     Renderer renderer(target.surface(), target.pixelScale());
     Matrix device{target.pixelScale(), 0, 0, target.pixelScale(), 0, 0};
     for (const auto& child : children()) renderer.renderChild(*child, device);

@@ -57,6 +57,10 @@ public:
 
     // Renders the stage, background included, into `target` (of size 700 x 525 at its own scale).
     void renderTo(BitmapData& target) const;
+    // Whether the first thing drawn is an opaque bitmap copied over the whole of `target` (a
+    // level's sea floor, through plain containers): the stage colour never shows then, and
+    // renderTo does not paint it first.
+    bool coveredByOpaqueBackground(const BitmapData& target) const;
     // A fresh opaque picture of the stage at `scale` (0: the render scale).
     std::shared_ptr<BitmapData> capture(double scale = 0) const;
 
@@ -65,7 +69,6 @@ public:
 private:
     void dispatchPointer(const char* type, DisplayObject* target, double x, double y, int pointerId);
     std::shared_ptr<DisplayObject> retain(DisplayObject* object);
-    bool coveredByOpaqueBackground() const;
     void updateOver(DisplayObject* target, double x, double y, int pointerId);
 
     std::uint32_t backgroundColor_ = 0xFFFFFF;
