@@ -9,6 +9,19 @@
 
 namespace boltreef::platform::display {
 
+namespace {
+
+// std::lround(v) clamped to 0..255, without the library call: the whole part, one more from a
+// half on (v minus its whole part is exact, so halves round up as lround rounds them).
+inline std::uint32_t roundedChannel(double v) {
+    if (!(v > 0)) return 0;  // NaN too
+    if (v >= 255) return 255;
+    const auto whole = static_cast<std::uint32_t>(v);
+    return whole + (v - static_cast<double>(whole) >= 0.5 ? 1u : 0u);
+}
+
+}  // namespace
+
 ColorMatrixFilter::Values ColorMatrixFilter::identityMatrix() {
     return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 }
@@ -53,7 +66,7 @@ std::uint32_t ColorMatrixFilter::transformColor(std::uint32_t argb) const {
     for (int row = 0; row < 4; ++row) {
         const double* m = &matrix_[row * 5];
         double v = m[0] * in[0] + m[1] * in[1] + m[2] * in[2] + m[3] * in[3] + m[4];
-        out[row] = static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+        out[row] = roundedChannel(v);
     }
     return out[3] << 24 | out[0] << 16 | out[1] << 8 | out[2];
 }

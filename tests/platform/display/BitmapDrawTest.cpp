@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
 #include "platform/display/BitmapData.h"
@@ -169,6 +173,33 @@ TEST(FilterTest, ColourMatrixChangesAKnownPixel) {
     EXPECT_EQ(pixels[0], 0u);
     EXPECT_EQ(pixels[1], 0xFF425262u);
     EXPECT_EQ(pixels[2], 0u);
+}
+
+TEST(FilterTest, ColourMatrixRoundsEveryChannelToTheNearestHalfUp) {
+    // Sums landing on halves, just below and above them, below 0 and above 255, and the crab's tint.
+    const std::vector<ColorMatrixFilter::Values> matrices = {
+        {0.5, 0, 0, 0, 0, 0, 0.5, 0, 0, -0.5, 0, 0, 0.5, 0, 0.4999999, 0, 0, 0, 0.5, 0.5000001},
+        {1.5, 0, 0, 0, -127.5, 0, -1, 0, 0, 255.5, 0, 0, 2, 0, -0.5, 0, 0, 0, 1, 0},
+        ColorMatrixFilter::hueRotation(40),
+        ColorMatrixFilter::multiply(ColorMatrixFilter::saturation(1.7), ColorMatrixFilter::brightness(-33.3)),
+    };
+    auto reference = [](const ColorMatrixFilter::Values& m, std::uint32_t argb) {
+        const double in[4] = {double((argb >> 16) & 0xFF), double((argb >> 8) & 0xFF), double(argb & 0xFF), double(argb >> 24)};
+        std::uint32_t out[4];
+        for (int row = 0; row < 4; ++row) {
+            const double* r = &m[row * 5];
+            out[row] = static_cast<std::uint32_t>(std::clamp(std::lround(r[0] * in[0] + r[1] * in[1] + r[2] * in[2] + r[3] * in[3] + r[4]), 0L, 255L));
+        }
+        return out[3] << 24 | out[0] << 16 | out[1] << 8 | out[2];
+    };
+    for (std::size_t i = 0; i < matrices.size(); ++i) {
+        const ColorMatrixFilter filter(matrices[i]);
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            for (std::uint32_t argb : {v * 0x01010101u, 0xFF000000u | v << 16 | (255 - v) << 8 | (v * 7 & 0xFF), v << 24 | 0x00FF8001u}) {
+                ASSERT_EQ(filter.transformColor(argb), reference(matrices[i], argb)) << "matrix " << i << std::hex << " colour " << argb;
+            }
+        }
+    }
 }
 
 TEST(FilterTest, AdjusterComposesControlsInOrder) {
