@@ -8,6 +8,7 @@
 #include "common/errors/ContractErrors.h"
 #include "platform/display/DispatchBuffer.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/FilteredPictures.h"
 #include "platform/display/PictureCache.h"
 #include "platform/display/PictureDigest.h"
 #include "platform/display/Stage.h"
@@ -43,6 +44,11 @@ PictureCache* DisplayObject::pictureCache() const {
     return pictureCache_.get();
 }
 
+FilteredPictures& DisplayObject::filteredPictures() const {
+    if (!filteredPictures_) filteredPictures_ = std::make_unique<FilteredPictures>();
+    return *filteredPictures_;
+}
+
 std::uint64_t DisplayObject::contentVersion() const { return PictureDigest::freshVersion(); }
 
 std::uint64_t DisplayObject::pictureDigest(bool withAlpha) const {
@@ -59,7 +65,8 @@ std::uint64_t DisplayObject::pictureDigest(bool withAlpha) const {
     for (double value : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset}) {
         digest.add(value);
     }
-    for (const auto& filter : filters_) digest.add(static_cast<const void*>(filter.get()));
+    // Not the filters' addresses: a new list may take the place of the old one in memory.
+    if (!filters_.empty()) digest.add(filtersVersion_);
     // A mask's picture depends on where the mask is, anywhere in the tree: never the same twice.
     if (mask_) digest.add(PictureDigest::freshVersion());
     digest.add(bodyDigest());
@@ -152,6 +159,8 @@ void DisplayObject::setHeight(double value) {
 
 void DisplayObject::setFilters(std::vector<std::shared_ptr<Filter>> filters) {
     filters_.clear();
+    filtersVersion_ = PictureDigest::freshVersion();
+    filteredPictures_.reset();
     for (auto& f : filters) {
         if (f) filters_.push_back(f->clone());
     }

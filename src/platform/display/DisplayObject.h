@@ -16,6 +16,7 @@
 namespace boltreef::platform::display {
 
 class DisplayContainer;
+class FilteredPictures;
 class PictureCache;
 class Stage;
 class Renderer;
@@ -67,6 +68,8 @@ public:
     // The display uses its own copy; change a filter then assign the list again.
     const std::vector<std::shared_ptr<Filter>>& filters() const { return filters_; }
     void setFilters(std::vector<std::shared_ptr<Filter>> filters);
+    // A new value on every assignment of the filters.
+    std::uint64_t filtersVersion() const { return filtersVersion_; }
 
     // Only the parts of this object under the mask's shape show. The mask itself is not drawn.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -147,6 +150,8 @@ public:
     // Also drawn through kept pictures, as a changing part of a cached ancestor: its own still
     // parts are kept then (set by the display, never turned off).
     void keepPicturesWithin() const { keepPicturesWithin_ = true; }
+    // The looks this object was drawn as through its filters (made on first use).
+    FilteredPictures& filteredPictures() const;
 
 protected:
     // Called by a container when this object joins or leaves it.
@@ -180,6 +185,8 @@ private:
     mutable std::unique_ptr<PictureCache> pictureCache_;
     ColorTransform colorTransform_;
     std::vector<std::shared_ptr<Filter>> filters_;
+    std::uint64_t filtersVersion_ = 0;
+    mutable std::unique_ptr<FilteredPictures> filteredPictures_;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskOwner_ = nullptr;
     DisplayContainer* parent_ = nullptr;

@@ -6,7 +6,9 @@
 
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/FilteredPictures.h"
 #include "platform/display/PictureCache.h"
+#include "platform/display/PictureDigest.h"
 #include "platform/display/PixelOps.h"
 
 namespace boltreef::platform::display {
@@ -165,7 +167,16 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
     }
     int x, y, w, h;
     if (!deviceBounds(object, device, marginX, marginY, x, y, w, h)) return;
-    // Filters need the picture beyond the visible area to spread in; keep the margin.
+    ColorTransform colorOnly = ct;
+    colorOnly.alphaMultiplier = 1;
+    // The filtered picture depends on nothing but what is digested here (a mask may change
+    // anywhere in the tree: those are always drawn afresh).
+    FilteredPictures* kept = hasFilters && !hasMask ? &object.filteredPictures() : nullptr;
+    std::uint64_t look = 0;
+    if (kept != nullptr) {
+        look = lookDigest(object, device, colorOnly, x, y, w, h);
+        if (cairo_surface_t* picture = kept->find(look)) return paintLayer(picture, totalAlpha);
+    }
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     // The layer stands for its place in the target: the object draws there as it would here.
     cairo_surface_set_device_offset(layer, -x, -y);
@@ -177,8 +188,6 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
             inner.renderBody(object, device);
         }
     }
-    ColorTransform colorOnly = ct;
-    colorOnly.alphaMultiplier = 1;
     if (!colorOnly.isIdentity()) applyColorTransform(layer, colorOnly);
     if (hasFilters) {
         cairo_surface_flush(layer);
@@ -187,13 +196,37 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
         for (const auto& f : object.filters()) f->apply(data, w, h, stride, pixelScale_);
         cairo_surface_mark_dirty(layer);
     }
+    paintLayer(layer, totalAlpha);
+    if (kept != nullptr) {
+        kept->keep(look, layer);
+    } else {
+        cairo_surface_destroy(layer);
+    }
+}
+
+std::uint64_t Renderer::lookDigest(const DisplayObject& object, const Matrix& device, const ColorTransform& colors, int x, int y,
+                                   int w, int h) const {
+    PictureDigest digest;
+    digest.add(object.bodyDigest());
+    digest.add(object.filtersVersion());
+    for (double value : {device.a, device.b, device.c, device.d, device.tx, device.ty}) digest.add(value);
+    for (int value : {x, y, w, h}) digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)));
+    digest.add(pixelScale_);
+    digest.add(smoothing_);
+    for (double value : {colors.redMultiplier, colors.greenMultiplier, colors.blueMultiplier, colors.redOffset, colors.greenOffset,
+                         colors.blueOffset, colors.alphaOffset}) {
+        digest.add(value);
+    }
+    return digest.value();
+}
+
+void Renderer::paintLayer(cairo_surface_t* layer, double alpha) {
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     // The layer's own offset already places it.
     cairo_set_source_surface(cr_, layer, 0, 0);
-    cairo_paint_with_alpha(cr_, totalAlpha);
+    cairo_paint_with_alpha(cr_, alpha);
     cairo_restore(cr_);
-    cairo_surface_destroy(layer);
 }
 
 Matrix Renderer::maskDevice(const DisplayObject& object, const Matrix& device) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
 
@@ -53,6 +55,11 @@ private:
     void renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha, const ColorTransform& ct,
                            bool withFilters, bool withMask);
     void renderMasked(const DisplayObject& object, const Matrix& device);
+    // What decides the picture of `object` drawn through its filters into the layer (x, y, w, h).
+    std::uint64_t lookDigest(const DisplayObject& object, const Matrix& device, const ColorTransform& colors, int x, int y, int w,
+                             int h) const;
+    // Draws a layer placed by its device offset.
+    void paintLayer(cairo_surface_t* layer, double alpha);
     bool beginClippedGroup(const DisplayObject& object, const Matrix& device);
     Matrix maskDevice(const DisplayObject& object, const Matrix& device) const;
 
