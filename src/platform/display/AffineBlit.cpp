@@ -315,21 +315,78 @@ void bilinearRow(const PixelBuffer& src, std::uint32_t* out, int x, int xe, Walk
 
 }  // namespace
 
+void PixelCoverage::measure(const PixelBuffer& picture) {
+    rows.assign(static_cast<std::size_t>(picture.height), {0, 0});
+    left = picture.width;
+    top = picture.height;
+    right = 0;
+    bottom = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t* row = picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.stride;
+        int first = 0, end = picture.width;
+        while (first < end && row[first] == 0) ++first;
+        while (end > first && row[end - 1] == 0) --end;
+        if (first == end) continue;
+        rows[static_cast<std::size_t>(y)] = {first, end};
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left) left = top = right = bottom = 0;
+}
+
+namespace {
+
+// A row of premultiplied pixels over another, as over() does pixel by pixel.
+void overRow(const std::uint32_t* in, std::uint32_t* out, int count) {
+    int x = 0;
+#if BOLTREEF_BLIT_SSE2
+    const __m128i zero = _mm_setzero_si128(), opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaqueAlpha), opaqueAlpha)) == 0xFFFF) {
+            _mm_storeu_si128(at, p);
+        } else {
+            _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
+        }
+    }
+#endif
+    for (; x < count; ++x) out[x] = over(in[x], out[x]);
+}
+
+}  // namespace
+
 void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, int dy) {
     int x0 = std::max(0, dx), y0 = std::max(0, dy);
     int x1 = std::min(dst.width, dx + src.width), y1 = std::min(dst.height, dy + src.height);
     if (x1 <= x0 || y1 <= y0) return;
+    const PixelCoverage* cover = src.opaque ? nullptr : src.coverage;
+    if (cover != nullptr) {
+        // Clear pixels leave the target as it is.
+        y0 = std::max(y0, dy + cover->top);
+        y1 = std::min(y1, dy + cover->bottom);
+    }
     for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* in = src.pixels + static_cast<std::ptrdiff_t>(y - dy) * src.stride + (x0 - dx);
-        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + x0;
+        int from = x0, to = x1;
+        if (cover != nullptr) {
+            const auto& [first, end] = cover->rows[static_cast<std::size_t>(y - dy)];
+            from = std::max(from, dx + first);
+            to = std::min(to, dx + end);
+            if (to <= from) continue;
+        }
+        const std::uint32_t* in = src.pixels + static_cast<std::ptrdiff_t>(y - dy) * src.stride + (from - dx);
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + from;
         if (src.opaque) {
             if (dst.opaque) {
-                std::memcpy(out, in, static_cast<std::size_t>(x1 - x0) * 4);
+                std::memcpy(out, in, static_cast<std::size_t>(to - from) * 4);
             } else {
-                for (int x = 0; x < x1 - x0; ++x) out[x] = in[x] | 0xFF000000u;
+                for (int x = 0; x < to - from; ++x) out[x] = in[x] | 0xFF000000u;
             }
         } else {
-            for (int x = 0; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
+            overRow(in, out, to - from);
         }
     }
 }
@@ -350,6 +407,12 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
     constexpr double FIX = 65536.0;
     const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
     const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
+    const PixelCoverage* cover = src.opaque ? nullptr : src.coverage;
+    if (cover != nullptr && cover->empty()) return;
+    // A target pixel sampling a texel or more away from every pixel with anything in it draws
+    // nothing: such pixels are left out. The texel to spare covers the fixed-point steps
+    // drifting from the exact positions the bounds are worked out with.
+    const double spare = margin + 1;
     for (int y = y0; y < y1; ++y) {
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
@@ -360,17 +423,49 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         if (xe < xs) continue;
         std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
+        // Positions are those of the whole row's walk, whatever part of it is drawn.
+        Walk walk = bilinear ? Walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
+                                    static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv}
+                             : Walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du, dv};
+        if (cover != nullptr) {
+            int from = xs, to = xe;
+            if (dv == 0) {
+                // The whole row samples the same source rows: their own columns bound it.
+                int first = src.width, end = 0;
+                const auto row = walk.v >> 16;
+                auto take = [&](std::int64_t at) {
+                    if (at < 0 || at >= src.height) return;
+                    const auto& [f, e] = cover->rows[static_cast<std::size_t>(at)];
+                    if (f < e) {
+                        first = std::min(first, f);
+                        end = std::max(end, e);
+                    }
+                };
+                if (bilinear) {
+                    take(row);
+                    take(row + 1);
+                } else {
+                    take(std::clamp<std::int64_t>(row, 0, src.height - 1));
+                }
+                if (end <= first) continue;
+                narrow(u0, inv.a, first - spare, end + spare, from, to);
+            } else {
+                narrow(u0, inv.a, cover->left - spare, cover->right + spare, from, to);
+                narrow(v0, inv.b, cover->top - spare, cover->bottom + spare, from, to);
+            }
+            if (to < from) continue;
+            walk.u += du * (from - xs);
+            walk.v += dv * (from - xs);
+            xs = from;
+            xe = to;
+        }
         if (bilinear) {
-            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
-                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv};
             if (src.opaque) {
                 bilinearRow<0xFF000000u>(src, out, xs, xe, walk);
             } else {
                 bilinearRow<0>(src, out, xs, xe, walk);
             }
         } else {
-            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du,
-                      dv};
             nearestRow(src, out, xs, xe, walk, alphaFill);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Matrix.h"
 
@@ -8,12 +10,26 @@ namespace boltreef::platform::display {
 // Premultiplied ARGB32 pixels drawn over others through an affine transform,
 // nearest or bilinear, visiting only the destination pixels the source covers.
 // The hot path of every frame: a level is a background plus moving bitmaps.
+struct PixelCoverage;
+
 struct PixelBuffer {
     std::uint32_t* pixels;
     int width;
     int height;
     int stride;  // in pixels
     bool opaque;  // RGB24 storage: alpha is implied 255
+    // Where a transparent source has pixels at all (none: anywhere); the rest is never visited.
+    const PixelCoverage* coverage = nullptr;
+};
+
+// The pixels of a picture that are not all zero: their bounding box, and each row's first
+// column and the column after its last (first == end for a clear row).
+struct PixelCoverage {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<std::pair<int, int>> rows;
+
+    bool empty() const { return right <= left; }
+    void measure(const PixelBuffer& picture);
 };
 
 class AffineBlit {

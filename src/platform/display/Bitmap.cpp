@@ -28,7 +28,7 @@ bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool 
     toPixels.tx += offsetX;
     toPixels.ty += offsetY;
     PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)), data.pixelWidth(),
-                     data.pixelHeight(), cairo_image_surface_get_stride(source) / 4, !data.transparent()};
+                     data.pixelHeight(), cairo_image_surface_get_stride(source) / 4, !data.transparent(), data.coverage()};
     PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
                    cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
                    cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};

@@ -32,6 +32,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
         throw common::errors::GameError("Cannot allocate a bitmap");
     }
     if (fillColor != 0) fillRect(rect(), fillColor);
+    // Room for the coverage of every row: measuring it later allocates nothing.
+    if (transparent) coverage_.rows.reserve(static_cast<std::size_t>(pixelHeight_));
 }
 
 BitmapData::~BitmapData() { cairo_surface_destroy(surface_); }
@@ -46,6 +48,18 @@ int BitmapData::strideInPixels() const { return cairo_image_surface_get_stride(s
 void BitmapData::markDirty() {
     cairo_surface_mark_dirty(surface_);
     version_ = PictureDigest::freshVersion();
+}
+
+const PixelCoverage* BitmapData::coverage() const {
+    if (!transparent_) return nullptr;
+    if (coverageVersion_ == version_) return &coverage_;
+    if (askedVersion_ != version_) {
+        askedVersion_ = version_;
+        return nullptr;
+    }
+    coverage_.measure({const_cast<std::uint32_t*>(pixels()), pixelWidth_, pixelHeight_, strideInPixels(), false});
+    coverageVersion_ = version_;
+    return &coverage_;
 }
 
 std::uint32_t BitmapData::getStoragePixel32(int px, int py) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/AffineBlit.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/PictureDigest.h"
@@ -63,6 +64,9 @@ public:
     void markDirty();
     // A new value after every change of the pixels.
     std::uint64_t version() const { return version_; }
+    // Where a transparent picture has pixels at all, once its pixels have been drawn unchanged
+    // twice (a picture that changes between every use is not worth looking over); else nullptr.
+    const PixelCoverage* coverage() const;
 
 private:
     int width_;
@@ -73,6 +77,9 @@ private:
     int pixelHeight_;
     cairo_surface_t* surface_;
     std::uint64_t version_ = PictureDigest::freshVersion();
+    mutable PixelCoverage coverage_;
+    mutable std::uint64_t coverageVersion_ = 0;
+    mutable std::uint64_t askedVersion_ = 0;
 };
 
 }  // namespace boltreef::platform::display

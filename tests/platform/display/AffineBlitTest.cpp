@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace boltreef::platform::display;
@@ -190,4 +192,76 @@ TEST(AffineBlitTest, SingularOrNonFiniteTransformsDrawNothing) {
             for (auto px : dst.pixels) ASSERT_EQ(px, 0u);
         }
     }
+}
+
+// Leaving out what a source's coverage says is clear changes no pixel: random pictures with clear
+// borders, clear rows and clear holes, drawn through random transforms (turned ones, and ones
+// keeping rows level, whose rows are bounded one by one) and whole-pixel shifts.
+TEST(AffineBlitTest, SkippingTheClearPartsOfASourceChangesNothing) {
+    std::mt19937 rng(424242);
+    std::uniform_int_distribution<int> size(1, 40), border(0, 12), coin(0, 3);
+    long changed = 0;
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        const int width = size(rng), height = size(rng);
+        Picture src(width, height, width + 3, false);
+        paint(src, rng, round % 7 == 3);
+        // Clear borders of their own size on every side, some clear rows, a clear top byte or two.
+        const int left = border(rng), right = border(rng), top = border(rng), bottom = border(rng);
+        for (int y = 0; y < height; ++y) {
+            const bool clearRow = coin(rng) == 0;
+            for (int x = 0; x < width; ++x) {
+                if (clearRow || x < left || x >= width - right || y < top || y >= height - bottom) src.pixels[y * src.buffer.stride + x] = 0;
+            }
+        }
+        if (round % 11 == 0) std::fill(src.pixels.begin(), src.pixels.end(), 0u);
+        PixelCoverage coverage;
+        coverage.measure(src.buffer);
+        PixelBuffer covered = src.buffer;
+        covered.coverage = &coverage;
+
+        Picture all(71, 53, 75, round % 3 == 0), part(71, 53, 75, round % 3 == 0);
+        paint(all, rng, all.buffer.opaque);
+        part.pixels = all.pixels;
+        const std::vector<std::uint32_t> before = all.pixels;
+        const bool bilinear = round % 2 == 1;
+        if (round % 5 == 4) {
+            const int dx = border(rng) * 4 - 10, dy = border(rng) * 3 - 8;
+            AffineBlit::copy(src.buffer, all.buffer, dx, dy);
+            AffineBlit::copy(covered, part.buffer, dx, dy);
+        } else {
+            Matrix inverse = randomInverse(rng, src.buffer, all.buffer);
+            if (round % 3 == 1) {
+                // Rows stay level: scaled and shifted by any amount, perhaps mirrored.
+                inverse.b = 0;
+                inverse.c = 0;
+                inverse.tx += 0.37 * round;
+                inverse.ty -= 0.11 * round;
+            }
+            AffineBlit::composite(src.buffer, all.buffer, inverse.inverted(), bilinear);
+            AffineBlit::composite(covered, part.buffer, inverse.inverted(), bilinear);
+        }
+        for (std::size_t i = 0; i < all.pixels.size(); ++i) {
+            if (all.pixels[i] != before[i]) ++changed;
+            ASSERT_EQ(part.pixels[i], all.pixels[i]) << "round " << round << " pixel " << i;
+        }
+    }
+    EXPECT_GT(changed, 5000);
+}
+
+TEST(AffineBlitTest, CoverageBoundsEachRowAndTheWhole) {
+    std::vector<std::uint32_t> pixels = {0, 0, 0, 0, 0,  //
+                                         0, 0, 7, 0, 0,  //
+                                         0, 0, 0, 0, 0,  //
+                                         1, 0, 0, 0x80000000u, 0};
+    PixelCoverage coverage;
+    coverage.measure({pixels.data(), 4, 4, 5, false});  // the fifth column is padding
+    EXPECT_EQ(coverage.left, 0);
+    EXPECT_EQ(coverage.right, 4);
+    EXPECT_EQ(coverage.top, 1);
+    EXPECT_EQ(coverage.bottom, 4);
+    const std::vector<std::pair<int, int>> rows = {{0, 0}, {2, 3}, {0, 0}, {0, 4}};
+    EXPECT_EQ(coverage.rows, rows);
+    std::fill(pixels.begin(), pixels.end(), 0u);
+    coverage.measure({pixels.data(), 4, 4, 5, false});
+    EXPECT_TRUE(coverage.empty());
 }

@@ -2,7 +2,6 @@
 // picture, which is always the picture a fresh drawing gives.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,25 +11,13 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/PictureDifference.h"
 #include "platform/display/FilteredPictures.h"
 #include "platform/display/Stage.h"
 
 using namespace boltreef::platform::display;
 
 namespace {
-
-// Pixel for pixel the same, as stored.
-bool samePixels(const BitmapData& a, const BitmapData& b) {
-    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    const std::uint32_t *p = a.pixels(), *q = b.pixels();
-    for (int y = 0; y < a.pixelHeight(); ++y) {
-        if (!std::equal(p + std::ptrdiff_t(y) * a.strideInPixels(), p + std::ptrdiff_t(y) * a.strideInPixels() + a.pixelWidth(),
-                        q + std::ptrdiff_t(y) * b.strideInPixels())) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Inverts the colours (premultiplied: each channel becomes alpha minus itself) and counts its runs.
 class CountingFilter : public Filter {
@@ -105,7 +92,7 @@ private:
 };
 
 void expectSame(const BitmapData& shown, const Look& look, const std::string& what) {
-    EXPECT_TRUE(samePixels(shown, *Scene(look).render())) << what;
+    EXPECT_TRUE(boltreef::tests::samePixels(shown, *Scene(look).render())) << what;
 }
 
 }  // namespace
@@ -115,7 +102,7 @@ TEST(FilteredPicturesTest, AStillLookIsFilteredOnceAndShownAsDrawnAfresh) {
     const auto first = scene.render();
     const auto second = scene.render();
     EXPECT_EQ(*scene.runs, 1);
-    EXPECT_TRUE(samePixels(*first, *second));
+    EXPECT_TRUE(boltreef::tests::samePixels(*first, *second));
     expectSame(*second, Look{}, "kept look");
     // The first frame of a loop again: still kept.
     scene.show(Look{1});

@@ -45,4 +45,15 @@ private:
     }
 };
 
+// Pixel for pixel the same, as stored.
+inline bool samePixels(const platform::display::BitmapData& a, const platform::display::BitmapData& b) {
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
+    const std::uint32_t *p = a.pixels(), *q = b.pixels();
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        const std::uint32_t* row = p + static_cast<std::ptrdiff_t>(y) * a.strideInPixels();
+        if (!std::equal(row, row + a.pixelWidth(), q + static_cast<std::ptrdiff_t>(y) * b.strideInPixels())) return false;
+    }
+    return true;
+}
+
 }  // namespace boltreef::tests

@@ -2,7 +2,6 @@
 // colour first; the picture left behind is the same as with the colour painted.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,25 +11,13 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/PictureDifference.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 using namespace boltreef::platform::display;
 
 namespace {
-
-// Pixel for pixel the same, as stored.
-bool samePixels(const BitmapData& a, const BitmapData& b) {
-    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    const std::uint32_t *p = a.pixels(), *q = b.pixels();
-    for (int y = 0; y < a.pixelHeight(); ++y) {
-        if (!std::equal(p + std::ptrdiff_t(y) * a.strideInPixels(), p + std::ptrdiff_t(y) * a.strideInPixels() + a.pixelWidth(),
-                        q + std::ptrdiff_t(y) * b.strideInPixels())) {
-            return false;
-        }
-    }
-    return true;
-}
 
 constexpr double SCALE = 2;
 
@@ -120,7 +107,7 @@ TEST(StageBackgroundTest, OnlyAnOpaquePictureCopiedOverTheWholeStageSavesPaintin
         for (bool transparentTarget : {false, true}) {
             const std::string what = c.what + (transparentTarget ? " (transparent target)" : "");
             EXPECT_EQ(level.stage->coveredByOpaqueBackground(*level.render(transparentTarget)), c.covered) << what;
-            EXPECT_TRUE(samePixels(*level.render(transparentTarget), *level.renderPaintingTheColour(transparentTarget))) << what;
+            EXPECT_TRUE(boltreef::tests::samePixels(*level.render(transparentTarget), *level.renderPaintingTheColour(transparentTarget))) << what;
         }
     }
 }
