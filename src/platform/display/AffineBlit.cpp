@@ -391,19 +391,40 @@ void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, in
     }
 }
 
-void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
-    double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
-    if (det == 0 || !std::isfinite(det)) return;
+namespace {
+
+// The target pixels a source can reach through `toTarget` (bilinear samples reach half a pixel
+// beyond it): whole rows [y0, y1) and columns [x0, x1) of a target `width` x `height`.
+bool reach(const PixelBuffer& src, int width, int height, const Matrix& toTarget, bool bilinear, int& x0, int& y0, int& x1, int& y1) {
+    const double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    const double margin = bilinear ? 0.5 : 0.0;
+    const Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
+    if (!(std::abs(box.left()) < 1e9 && std::abs(box.right()) < 1e9 && std::abs(box.top()) < 1e9 && std::abs(box.bottom()) < 1e9)) {
+        x0 = 0;
+        x1 = width;
+    } else {
+        // A pixel more on each side than the centres inside can ask for.
+        x0 = std::max(0, static_cast<int>(std::floor(box.left())) - 1);
+        x1 = std::min(width, static_cast<int>(std::ceil(box.right())) + 1);
+    }
+    y0 = std::max(0, static_cast<int>(std::floor(box.top())));
+    y1 = std::min(height, static_cast<int>(std::ceil(box.bottom())));
+    return x0 < x1 && y0 < y1;
+}
+
+// composite() on a target `width` x `height` whose row y (from `top` on) starts at
+// rows + (y - top) * stride, its column `left` first: the whole target, or a part of one.
+void compositeRows(const PixelBuffer& src, int width, int height, const Matrix& toTarget, bool bilinear, std::uint32_t* rows,
+                   std::ptrdiff_t stride, int left, int top) {
+    int x0, y0, x1, y1;
+    if (!reach(src, width, height, toTarget, bilinear, x0, y0, x1, y1)) return;
     Matrix inv = toTarget.inverted();
     const std::uint32_t alphaFill = src.opaque ? 0xFF000000u : 0u;
 
     // Bilinear samples reach half a pixel beyond the source, fading to transparent.
     double margin = bilinear ? 0.5 : 0.0;
     double loU = -margin, hiU = src.width + margin, loV = -margin, hiV = src.height + margin;
-
-    Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
-    int y0 = std::max(0, static_cast<int>(std::floor(box.top())));
-    int y1 = std::min(dst.height, static_cast<int>(std::ceil(box.bottom())));
     constexpr double FIX = 65536.0;
     const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
     const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
@@ -417,11 +438,11 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
         double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
-        int xs = 0, xe = dst.width - 1;
+        int xs = 0, xe = width - 1;
         narrow(u0, inv.a, loU, hiU, xs, xe);
         narrow(v0, inv.b, loV, hiV, xs, xe);
         if (xe < xs) continue;
-        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        std::uint32_t* out = rows + static_cast<std::ptrdiff_t>(y - top) * stride - left;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
         // Positions are those of the whole row's walk, whatever part of it is drawn.
         Walk walk = bilinear ? Walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
@@ -469,6 +490,28 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
             nearestRow(src, out, xs, xe, walk, alphaFill);
         }
     }
+}
+
+}  // namespace
+
+void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
+    compositeRows(src, dst.width, dst.height, toTarget, bilinear, dst.pixels, dst.stride, 0, 0);
+}
+
+bool AffineBlit::reachedArea(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget, bool bilinear,
+                             int& x, int& y, int& width, int& height) {
+    int x0, y0, x1, y1;
+    if (!reach(source, targetWidth, targetHeight, sourceToTarget, bilinear, x0, y0, x1, y1)) return false;
+    x = x0;
+    y = y0;
+    width = x1 - x0;
+    height = y1 - y0;
+    return true;
+}
+
+void AffineBlit::resample(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget, bool bilinear,
+                          const PixelBuffer& area, int x, int y) {
+    compositeRows(source, targetWidth, targetHeight, sourceToTarget, bilinear, area.pixels, area.stride, x, y);
 }
 
 }  // namespace boltreef::platform::display

@@ -39,6 +39,14 @@ public:
                           bool bilinear);
     // Whole-pixel placement at (dx, dy): a straight copy for opaque sources.
     static void copy(const PixelBuffer& source, const PixelBuffer& target, int dx, int dy);
+    // The part of a target `targetWidth` x `targetHeight` that composite() may change; false when none.
+    static bool reachedArea(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget,
+                            bool bilinear, int& x, int& y, int& width, int& height);
+    // What composite() draws on that target, drawn on a clear `area` that stands for its part
+    // at (x, y) instead. Copying `area` there as a transparent source then gives composite()'s
+    // pixels on any target: each pixel it draws is its sample put over the target's pixel.
+    static void resample(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget,
+                         bool bilinear, const PixelBuffer& area, int x, int y);
 };
 
 }  // namespace boltreef::platform::display

@@ -13,7 +13,7 @@ namespace {
 
 // Straight onto the target's pixels: much cheaper than a Cairo fill for the
 // bitmaps a level frame is made of. Only when drawing outside any group.
-bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool smooth) {
+bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool smooth, ResampledPicture& resampled) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (target != cairo_get_target(cr) || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     cairo_format_t format = cairo_image_surface_get_format(target);
@@ -36,7 +36,10 @@ bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool 
         toPixels.ty == std::floor(toPixels.ty)) {
         AffineBlit::copy(from, to, static_cast<int>(toPixels.tx), static_cast<int>(toPixels.ty));
     } else {
-        AffineBlit::composite(from, to, toPixels, smooth);
+        PictureDigest look;
+        look.add(static_cast<const void*>(&data));
+        look.add(data.version());
+        resampled.draw(look.value(), from, to, toPixels, smooth);
     }
     cairo_surface_mark_dirty(target);
     return true;
@@ -63,7 +66,7 @@ void Bitmap::renderContent(Renderer& renderer, const Matrix& device) const {
     double inv = 1.0 / data_->pixelScale();
     Matrix m = Matrix::product(Matrix{inv, 0, 0, inv, 0, 0}, device);
     bool smooth = smoothing_ || renderer.smoothing();
-    if (compositeDirect(cr, *data_, m, smooth)) return;
+    if (compositeDirect(cr, *data_, m, smooth, resampled_)) return;
     Renderer::setMatrix(cr, m);
     cairo_set_source_surface(cr, data_->surface(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr);

@@ -3,6 +3,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/ResampledPicture.h"
 
 namespace boltreef::platform::display {
 
@@ -20,10 +21,14 @@ public:
     std::optional<Rectangle> contentBounds() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     std::uint64_t contentVersion() const override;
+    // Whether it is drawn from samples kept for the transform it keeps being drawn through.
+    bool keepsSamples() const { return resampled_.kept(); }
 
 private:
     std::shared_ptr<BitmapData> data_;
     bool smoothing_;
+    // Kept in the object itself: drawing never allocates for it until it keeps samples.
+    mutable ResampledPicture resampled_;
 };
 
 }  // namespace boltreef::platform::display

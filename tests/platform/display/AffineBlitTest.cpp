@@ -265,3 +265,33 @@ TEST(AffineBlitTest, CoverageBoundsEachRowAndTheWhole) {
     coverage.measure({pixels.data(), 4, 4, 5, false});
     EXPECT_TRUE(coverage.empty());
 }
+
+// Samples drawn once on a clear picture of the reached area, then laid over any target, give the
+// very pixels drawing the source through the transform there gives.
+TEST(AffineBlitTest, ResampledPicturesLaidOverATargetMatchDrawingTheSource) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> size(1, 40);
+    long changed = 0;
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        const bool bilinear = round % 2 == 1;
+        Picture src(size(rng), size(rng), 44, round % 5 == 0);
+        paint(src, rng, round % 7 == 3);
+        Picture direct(71, 53, 75, round % 3 == 0), laid(71, 53, 75, round % 3 == 0);
+        paint(direct, rng, direct.buffer.opaque);
+        laid.pixels = direct.pixels;
+        const std::vector<std::uint32_t> before = direct.pixels;
+        const Matrix toTarget = randomInverse(rng, src.buffer, direct.buffer).inverted();
+        AffineBlit::composite(src.buffer, direct.buffer, toTarget, bilinear);
+        int x = 0, y = 0, width = 0, height = 0;
+        if (AffineBlit::reachedArea(src.buffer, 71, 53, toTarget, bilinear, x, y, width, height)) {
+            Picture area(width, height, width, false);
+            AffineBlit::resample(src.buffer, 71, 53, toTarget, bilinear, area.buffer, x, y);
+            AffineBlit::copy(area.buffer, laid.buffer, x, y);
+        }
+        for (std::size_t i = 0; i < direct.pixels.size(); ++i) {
+            if (direct.pixels[i] != before[i]) ++changed;
+            ASSERT_EQ(laid.pixels[i], direct.pixels[i]) << "round " << round << " pixel " << i;
+        }
+    }
+    EXPECT_GT(changed, 50000);
+}
