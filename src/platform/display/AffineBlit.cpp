@@ -334,7 +334,8 @@ void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, in
     }
 }
 
-void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
+void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear,
+                           int originX, int originY) {
     double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
     if (det == 0 || !std::isfinite(det)) return;
     Matrix inv = toTarget.inverted();
@@ -344,9 +345,11 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
     double margin = bilinear ? 0.5 : 0.0;
     double loU = -margin, hiU = src.width + margin, loV = -margin, hiV = src.height + margin;
 
+    // Rows and columns in the whole picture's pixels; the target holds [originX, originX + width).
     Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
-    int y0 = std::max(0, static_cast<int>(std::floor(box.top())));
-    int y1 = std::min(dst.height, static_cast<int>(std::ceil(box.bottom())));
+    int y0 = std::max(originY, static_cast<int>(std::floor(box.top())));
+    int y1 = std::min(originY + dst.height, static_cast<int>(std::ceil(box.bottom())));
+    const int lastColumn = originX + dst.width - 1;
     constexpr double FIX = 65536.0;
     const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
     const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
@@ -354,24 +357,29 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
         double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
-        int xs = 0, xe = dst.width - 1;
+        // A row's walk starts where the source begins (or at the picture's left edge), so that a
+        // part of the picture steps through exactly the positions the whole picture does.
+        int xs = std::min(0, originX), xe = lastColumn;
         narrow(u0, inv.a, loU, hiU, xs, xe);
         narrow(v0, inv.b, loV, hiV, xs, xe);
         if (xe < xs) continue;
-        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        const int skipped = std::max(0, originX - xs);
+        if (xe < xs + skipped) continue;
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y - originY) * dst.stride;
+        const int first = xs + skipped - originX, last = xe - originX;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
         if (bilinear) {
-            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
-                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv};
+            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)) + du * skipped,
+                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)) + dv * skipped, du, dv};
             if (src.opaque) {
-                bilinearRow<0xFF000000u>(src, out, xs, xe, walk);
+                bilinearRow<0xFF000000u>(src, out, first, last, walk);
             } else {
-                bilinearRow<0>(src, out, xs, xe, walk);
+                bilinearRow<0>(src, out, first, last, walk);
             }
         } else {
-            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du,
-                      dv};
-            nearestRow(src, out, xs, xe, walk, alphaFill);
+            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)) + du * skipped,
+                      static_cast<std::int64_t>(std::floor(v * FIX)) + dv * skipped, du, dv};
+            nearestRow(src, out, first, last, walk, alphaFill);
         }
     }
 }
