@@ -99,6 +99,22 @@ inline __m128i over4(__m128i src, __m128i dst) {
     return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
 }
 
+// A row of source-over at whole-pixel placement, four pixels at a time; returns how many it did.
+int overRun4(const std::uint32_t* in, std::uint32_t* out, int count) {
+    const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(at, p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) != 0xFFFF) {
+            _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
+        }
+    }
+    return x;
+}
+
 // Four lanes of 16.16 positions f + d * j. Lanes wrap past the last group of a run, which is
 // never read: modular arithmetic is fine there.
 inline __m128i lanes4(std::int64_t f, std::int64_t d) {
@@ -329,7 +345,11 @@ void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, in
                 for (int x = 0; x < x1 - x0; ++x) out[x] = in[x] | 0xFF000000u;
             }
         } else {
-            for (int x = 0; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
+            int x = 0;
+#if BOLTREEF_BLIT_SSE2
+            x = overRun4(in, out, x1 - x0);
+#endif
+            for (; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
         }
     }
 }
