@@ -1,8 +1,11 @@
 // One whole frame of each playable level (walkthrough recorder and player, physics, every
 // component, and drawing the stage) at scale 1 and 2, after 60 warm-up ticks: replaying the level's
 // walkthrough (taps, pick-ups and blasts make their pictures then, so those frames allocate), and
-// left alone, where a running level must not allocate at all. And the restart the R key makes:
-// dispose the level, build it again, the three forced ticks and the first drawn frame.
+// left alone, where a running level must not allocate at all. Frames are drawn as the game draws
+// them, again only where something changed; levelFrameWhole draws every pixel of every frame of
+// the replay (the worst case: the first frame, or a frame where everything moves). And the
+// restart the R key makes: dispose the level, build it again, the three forced ticks and the
+// first drawn frame.
 // Goals on the heaviest level: a frame at most 1 ms at scale 1 and 3 ms at scale 2 (median), a
 // restart at most 30 ms at scale 2.
 #include <benchmark/benchmark.h>
@@ -24,6 +27,7 @@
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/StageRedraw.h"
 #include "platform/storage/MemoryRecordStorage.h"
 #include "platform/utils/StageReference.h"
 
@@ -41,7 +45,8 @@ struct Quiet : common::logging::ILogAdapter {
 // A headless program at the given scale playing one level, as the command line does.
 class LevelBench {
 public:
-    LevelBench(int number, double scale, bool replay) : backend_(scale), frame_(700, 525, false, 0xFF000000, scale) {
+    LevelBench(int number, double scale, bool replay, bool wholeFrames = false)
+        : backend_(scale), frame_(700, 525, false, 0xFF000000, scale), wholeFrames_(wholeFrames) {
         common::logging::Log::setDefaultAdapter(std::make_shared<Quiet>());
         platform::utils::StageReference::initialize(backend_.stagePointer());
         game::app::Application::destroyInstance();
@@ -62,8 +67,15 @@ public:
 
     void frame() {
         backend_.step();
-        backend_.stage().renderTo(frame_);
+        draw();
         benchmark::DoNotOptimize(frame_.pixels());
+    }
+    void draw() {
+        if (wholeFrames_) {
+            backend_.stage().renderTo(frame_);
+        } else {
+            redraw_.render(backend_.stage(), frame_);
+        }
     }
     // A finished or paused replay has nothing left to measure: it starts again.
     bool needsRestart() const {
@@ -71,7 +83,7 @@ public:
     }
     void restart() {
         session_->restart();
-        backend_.stage().renderTo(frame_);
+        draw();
     }
     void warmUp() {
         for (int i = 0; i < WARM_UP_TICKS; ++i) frame();
@@ -80,13 +92,15 @@ public:
 private:
     platform::backends::headless::HeadlessBackend backend_;
     platform::display::BitmapData frame_;
+    platform::display::StageRedraw redraw_;
+    bool wholeFrames_;
     std::shared_ptr<game::data::LevelModel> level_;
     std::unique_ptr<LevelSession> session_;
 };
 
 // Frames of the replay (or of the level left alone), the level starting again whenever it is over.
-void frames(benchmark::State& state, bool replay) {
-    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay);
+void frames(benchmark::State& state, bool replay, bool wholeFrames = false) {
+    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay, wholeFrames);
     long allocations = 0;
     for (auto _ : state) {
         if (bench.needsRestart()) {
@@ -113,6 +127,7 @@ void frames(benchmark::State& state, bool replay) {
 
 void levelFrame(benchmark::State& state) { frames(state, true); }
 void levelFrameLeftAlone(benchmark::State& state) { frames(state, false); }
+void levelFrameWhole(benchmark::State& state) { frames(state, true, true); }
 
 void levelRestart(benchmark::State& state) {
     LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), true);
@@ -129,7 +144,8 @@ int main(int argc, char** argv) {
     for (int number : game::location::ShippedLevels::withWalkthrough()) {
         for (int scale : {1, 2}) {
             const std::pair<const char*, void (*)(benchmark::State&)> kinds[] = {
-                {"levelFrame", levelFrame}, {"levelFrameLeftAlone", levelFrameLeftAlone}, {"levelRestart", levelRestart}};
+                {"levelFrame", levelFrame}, {"levelFrameLeftAlone", levelFrameLeftAlone},
+                {"levelFrameWhole", levelFrameWhole}, {"levelRestart", levelRestart}};
             for (const auto& [name, function] : kinds) {
                 benchmark::RegisterBenchmark(name, function)
                     ->Args({number, scale})->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);

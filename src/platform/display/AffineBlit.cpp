@@ -99,6 +99,22 @@ inline __m128i over4(__m128i src, __m128i dst) {
     return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
 }
 
+// A row of source-over at whole-pixel placement, four pixels at a time; returns how many it did.
+int overRun4(const std::uint32_t* in, std::uint32_t* out, int count) {
+    const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(at, p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) != 0xFFFF) {
+            _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
+        }
+    }
+    return x;
+}
+
 // Four lanes of 16.16 positions f + d * j. Lanes wrap past the last group of a run, which is
 // never read: modular arithmetic is fine there.
 inline __m128i lanes4(std::int64_t f, std::int64_t d) {
@@ -342,17 +358,7 @@ namespace {
 void overRow(const std::uint32_t* in, std::uint32_t* out, int count) {
     int x = 0;
 #if BOLTREEF_BLIT_SSE2
-    const __m128i zero = _mm_setzero_si128(), opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xFFFF) continue;
-        __m128i* at = reinterpret_cast<__m128i*>(out + x);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaqueAlpha), opaqueAlpha)) == 0xFFFF) {
-            _mm_storeu_si128(at, p);
-        } else {
-            _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
-        }
-    }
+    x = overRun4(in, out, count);
 #endif
     for (; x < count; ++x) out[x] = over(in[x], out[x]);
 }
@@ -393,38 +399,41 @@ void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, in
 
 namespace {
 
-// The target pixels a source can reach through `toTarget` (bilinear samples reach half a pixel
-// beyond it): whole rows [y0, y1) and columns [x0, x1) of a target `width` x `height`.
-bool reach(const PixelBuffer& src, int width, int height, const Matrix& toTarget, bool bilinear, int& x0, int& y0, int& x1, int& y1) {
+// Where composite() may draw in the whole picture's pixels: rows [y0, y1), and columns
+// [x0, x1) with a pixel more on each side than the pixel centres inside can ask for, all from
+// (0, 0) on. False when there is no such pixel or the area is too far away to be worth keeping.
+bool reach(const PixelBuffer& src, const Matrix& toTarget, bool bilinear, int& x0, int& y0, int& x1, int& y1) {
     const double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
     if (det == 0 || !std::isfinite(det)) return false;
     const double margin = bilinear ? 0.5 : 0.0;
     const Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
-    if (!(std::abs(box.left()) < 1e9 && std::abs(box.right()) < 1e9 && std::abs(box.top()) < 1e9 && std::abs(box.bottom()) < 1e9)) {
-        x0 = 0;
-        x1 = width;
-    } else {
-        // A pixel more on each side than the centres inside can ask for.
-        x0 = std::max(0, static_cast<int>(std::floor(box.left())) - 1);
-        x1 = std::min(width, static_cast<int>(std::ceil(box.right())) + 1);
-    }
+    constexpr double FAR = 1 << 20;
+    if (!(box.left() > -FAR && box.right() < FAR && box.top() > -FAR && box.bottom() < FAR)) return false;
+    x0 = std::max(0, static_cast<int>(std::floor(box.left())) - 1);
+    x1 = static_cast<int>(std::ceil(box.right())) + 1;
     y0 = std::max(0, static_cast<int>(std::floor(box.top())));
-    y1 = std::min(height, static_cast<int>(std::ceil(box.bottom())));
+    y1 = static_cast<int>(std::ceil(box.bottom()));
     return x0 < x1 && y0 < y1;
 }
 
-// composite() on a target `width` x `height` whose row y (from `top` on) starts at
-// rows + (y - top) * stride, its column `left` first: the whole target, or a part of one.
-void compositeRows(const PixelBuffer& src, int width, int height, const Matrix& toTarget, bool bilinear, std::uint32_t* rows,
-                   std::ptrdiff_t stride, int left, int top) {
-    int x0, y0, x1, y1;
-    if (!reach(src, width, height, toTarget, bilinear, x0, y0, x1, y1)) return;
+}  // namespace
+
+void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear,
+                           int originX, int originY) {
+    double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
+    if (det == 0 || !std::isfinite(det)) return;
     Matrix inv = toTarget.inverted();
     const std::uint32_t alphaFill = src.opaque ? 0xFF000000u : 0u;
 
     // Bilinear samples reach half a pixel beyond the source, fading to transparent.
     double margin = bilinear ? 0.5 : 0.0;
     double loU = -margin, hiU = src.width + margin, loV = -margin, hiV = src.height + margin;
+
+    // Rows and columns in the whole picture's pixels; the target holds [originX, originX + width).
+    Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
+    int y0 = std::max(originY, static_cast<int>(std::floor(box.top())));
+    int y1 = std::min(originY + dst.height, static_cast<int>(std::ceil(box.bottom())));
+    const int lastColumn = originX + dst.width - 1;
     constexpr double FIX = 65536.0;
     const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
     const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
@@ -438,18 +447,19 @@ void compositeRows(const PixelBuffer& src, int width, int height, const Matrix& 
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
         double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
-        int xs = 0, xe = width - 1;
+        // A row's walk starts where the source begins (or at the picture's left edge), so that a
+        // part of the picture steps through exactly the positions the whole picture does.
+        int xs = std::min(0, originX), xe = lastColumn;
         narrow(u0, inv.a, loU, hiU, xs, xe);
         narrow(v0, inv.b, loV, hiV, xs, xe);
         if (xe < xs) continue;
-        std::uint32_t* out = rows + static_cast<std::ptrdiff_t>(y - top) * stride - left;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
-        // Positions are those of the whole row's walk, whatever part of it is drawn.
         Walk walk = bilinear ? Walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
                                     static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv}
                              : Walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du, dv};
+        // The pixels drawn: those of the target, less those that would only sample clear texels.
+        int from = std::max(xs, originX), to = xe;
         if (cover != nullptr) {
-            int from = xs, to = xe;
             if (dv == 0) {
                 // The whole row samples the same source rows: their own columns bound it.
                 int first = src.width, end = 0;
@@ -474,44 +484,33 @@ void compositeRows(const PixelBuffer& src, int width, int height, const Matrix& 
                 narrow(u0, inv.a, cover->left - spare, cover->right + spare, from, to);
                 narrow(v0, inv.b, cover->top - spare, cover->bottom + spare, from, to);
             }
-            if (to < from) continue;
-            walk.u += du * (from - xs);
-            walk.v += dv * (from - xs);
-            xs = from;
-            xe = to;
         }
+        if (to < from) continue;
+        walk.u += du * (from - xs);
+        walk.v += dv * (from - xs);
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y - originY) * dst.stride;
+        const int first = from - originX, last = to - originX;
         if (bilinear) {
             if (src.opaque) {
-                bilinearRow<0xFF000000u>(src, out, xs, xe, walk);
+                bilinearRow<0xFF000000u>(src, out, first, last, walk);
             } else {
-                bilinearRow<0>(src, out, xs, xe, walk);
+                bilinearRow<0>(src, out, first, last, walk);
             }
         } else {
-            nearestRow(src, out, xs, xe, walk, alphaFill);
+            nearestRow(src, out, first, last, walk, alphaFill);
         }
     }
 }
 
-}  // namespace
-
-void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
-    compositeRows(src, dst.width, dst.height, toTarget, bilinear, dst.pixels, dst.stride, 0, 0);
-}
-
-bool AffineBlit::reachedArea(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget, bool bilinear,
-                             int& x, int& y, int& width, int& height) {
+bool AffineBlit::reachedArea(const PixelBuffer& source, const Matrix& sourceToTarget, bool bilinear, int& x, int& y, int& width,
+                             int& height) {
     int x0, y0, x1, y1;
-    if (!reach(source, targetWidth, targetHeight, sourceToTarget, bilinear, x0, y0, x1, y1)) return false;
+    if (!reach(source, sourceToTarget, bilinear, x0, y0, x1, y1)) return false;
     x = x0;
     y = y0;
     width = x1 - x0;
     height = y1 - y0;
     return true;
-}
-
-void AffineBlit::resample(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget, bool bilinear,
-                          const PixelBuffer& area, int x, int y) {
-    compositeRows(source, targetWidth, targetHeight, sourceToTarget, bilinear, area.pixels, area.stride, x, y);
 }
 
 }  // namespace boltreef::platform::display

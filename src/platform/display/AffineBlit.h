@@ -34,19 +34,20 @@ struct PixelCoverage {
 
 class AffineBlit {
 public:
-    // `sourceToTarget` maps source pixel coordinates to target pixel coordinates.
+    // `sourceToTarget` maps source pixel coordinates to the pixels of a picture of which `target`
+    // is the part whose top left pixel is (originX, originY). The samples are those of drawing into
+    // the whole picture, bit for bit, whatever part of it the target is.
     static void composite(const PixelBuffer& source, const PixelBuffer& target, const Matrix& sourceToTarget,
-                          bool bilinear);
+                          bool bilinear, int originX = 0, int originY = 0);
     // Whole-pixel placement at (dx, dy): a straight copy for opaque sources.
     static void copy(const PixelBuffer& source, const PixelBuffer& target, int dx, int dy);
-    // The part of a target `targetWidth` x `targetHeight` that composite() may change; false when none.
-    static bool reachedArea(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget,
-                            bool bilinear, int& x, int& y, int& width, int& height);
-    // What composite() draws on that target, drawn on a clear `area` that stands for its part
-    // at (x, y) instead. Copying `area` there as a transparent source then gives composite()'s
-    // pixels on any target: each pixel it draws is its sample put over the target's pixel.
-    static void resample(const PixelBuffer& source, int targetWidth, int targetHeight, const Matrix& sourceToTarget,
-                         bool bilinear, const PixelBuffer& area, int x, int y);
+    // Where composite() may draw, in the whole picture's pixels from (0, 0) on; false when nowhere
+    // (or too far off to matter). Drawn with composite() on a clear picture standing for that
+    // area (its origin at x, y), a source's samples laid over any part of the whole picture with
+    // copy() give the very pixels composite() gives there: each pixel it draws is its sample
+    // put over the pixel before.
+    static bool reachedArea(const PixelBuffer& source, const Matrix& sourceToTarget, bool bilinear, int& x, int& y, int& width,
+                            int& height);
 };
 
 }  // namespace boltreef::platform::display

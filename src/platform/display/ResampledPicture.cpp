@@ -14,7 +14,10 @@ void ResampledPicture::release() {
 }
 
 void ResampledPicture::draw(std::uint64_t look, const PixelBuffer& source, const PixelBuffer& target, const Matrix& sourceToTarget,
-                            bool bilinear) {
+                            bool bilinear, int originX, int originY) {
+    // Samples are kept from the whole picture's top left on: a part left of or above it steps
+    // from elsewhere.
+    if (originX < 0 || originY < 0) return AffineBlit::composite(source, target, sourceToTarget, bilinear, originX, originY);
     PictureDigest digest;
     digest.add(look);
     for (double value : {sourceToTarget.a, sourceToTarget.b, sourceToTarget.c, sourceToTarget.d, sourceToTarget.tx, sourceToTarget.ty}) {
@@ -22,30 +25,31 @@ void ResampledPicture::draw(std::uint64_t look, const PixelBuffer& source, const
     }
     digest.add(bilinear);
     digest.add(source.opaque);
-    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(target.width)) << 32 | static_cast<std::uint32_t>(target.height));
     if (digest.value() != digest_) {
         digest_ = digest.value();
         steadyDraws_ = 0;
         release();
     }
-    if (picture_ == nullptr && ++steadyDraws_ >= STEADY_DRAWS) {
+    if (picture_ == nullptr && steadyDraws_ < STEADY_DRAWS && ++steadyDraws_ == STEADY_DRAWS) {
         int width = 0, height = 0;
-        if (!AffineBlit::reachedArea(source, target.width, target.height, sourceToTarget, bilinear, x_, y_, width, height)) return;
-        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
-            // A new image surface is clear.
-            PixelBuffer area{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), width, height,
-                             cairo_image_surface_get_stride(picture) / 4, false};
-            AffineBlit::resample(source, target.width, target.height, sourceToTarget, bilinear, area, x_, y_);
-            picture_ = picture;
-        } else {
-            cairo_surface_destroy(picture);
+        if (AffineBlit::reachedArea(source, sourceToTarget, bilinear, x_, y_, width, height) &&
+            static_cast<long long>(width) * height <= MAX_PIXELS) {
+            cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+            if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+                // A new image surface is clear.
+                const PixelBuffer area{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), width, height,
+                                       cairo_image_surface_get_stride(picture) / 4, false};
+                AffineBlit::composite(source, area, sourceToTarget, bilinear, x_, y_);
+                picture_ = picture;
+            } else {
+                cairo_surface_destroy(picture);
+            }
         }
     }
-    if (picture_ == nullptr) return AffineBlit::composite(source, target, sourceToTarget, bilinear);
+    if (picture_ == nullptr) return AffineBlit::composite(source, target, sourceToTarget, bilinear, originX, originY);
     const PixelBuffer samples{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture_)), cairo_image_surface_get_width(picture_),
                               cairo_image_surface_get_height(picture_), cairo_image_surface_get_stride(picture_) / 4, false};
-    AffineBlit::copy(samples, target, x_, y_);
+    AffineBlit::copy(samples, target, x_ - originX, y_ - originY);
 }
 
 }  // namespace boltreef::platform::display

@@ -14,15 +14,18 @@ class ResampledPicture {
 public:
     // Draws through the same transform this many times before its samples are kept.
     static constexpr int STEADY_DRAWS = 15;
+    // Samples are kept for at most this many pixels.
+    static constexpr int MAX_PIXELS = 1 << 21;
 
     ResampledPicture() = default;
     ~ResampledPicture();
     ResampledPicture(const ResampledPicture&) = delete;
     ResampledPicture& operator=(const ResampledPicture&) = delete;
 
-    // AffineBlit::composite(source, target, sourceToTarget, bilinear), from the kept samples
-    // when `look` (what decides the source's pixels) and everything else is as before.
-    void draw(std::uint64_t look, const PixelBuffer& source, const PixelBuffer& target, const Matrix& sourceToTarget, bool bilinear);
+    // AffineBlit::composite(source, target, sourceToTarget, bilinear, originX, originY), from the
+    // kept samples when `look` (what decides the source's pixels) and the transform are as before.
+    void draw(std::uint64_t look, const PixelBuffer& source, const PixelBuffer& target, const Matrix& sourceToTarget, bool bilinear,
+              int originX, int originY);
     bool kept() const { return picture_ != nullptr; }
 
 private:
