@@ -44,11 +44,6 @@ PictureCache* DisplayObject::pictureCache() const {
     return pictureCache_.get();
 }
 
-FilteredPictures& DisplayObject::filteredPictures() const {
-    if (!filteredPictures_) filteredPictures_ = std::make_unique<FilteredPictures>();
-    return *filteredPictures_;
-}
-
 std::uint64_t DisplayObject::contentVersion() const { return PictureDigest::freshVersion(); }
 
 std::uint64_t DisplayObject::pictureDigest(bool withAlpha) const {
@@ -160,9 +155,16 @@ void DisplayObject::setHeight(double value) {
 void DisplayObject::setFilters(std::vector<std::shared_ptr<Filter>> filters) {
     filters_.clear();
     filtersVersion_ = PictureDigest::freshVersion();
-    filteredPictures_.reset();
     for (auto& f : filters) {
         if (f) filters_.push_back(f->clone());
+    }
+    // The looks of the old filters are no use; the room for new ones stays.
+    if (filters_.empty()) {
+        filteredPictures_.reset();
+    } else if (filteredPictures_) {
+        filteredPictures_->clear();
+    } else {
+        filteredPictures_ = std::make_unique<FilteredPictures>();
     }
 }
 

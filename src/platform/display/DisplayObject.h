@@ -150,8 +150,9 @@ public:
     // Also drawn through kept pictures, as a changing part of a cached ancestor: its own still
     // parts are kept then (set by the display, never turned off).
     void keepPicturesWithin() const { keepPicturesWithin_ = true; }
-    // The looks this object was drawn as through its filters (made on first use).
-    FilteredPictures& filteredPictures() const;
+    // The looks this object was drawn as through its filters (nullptr without filters). Made when
+    // the filters are assigned, so drawing never allocates for them.
+    FilteredPictures* filteredPictures() const { return filteredPictures_.get(); }
 
 protected:
     // Called by a container when this object joins or leaves it.
@@ -186,7 +187,7 @@ private:
     ColorTransform colorTransform_;
     std::vector<std::shared_ptr<Filter>> filters_;
     std::uint64_t filtersVersion_ = 0;
-    mutable std::unique_ptr<FilteredPictures> filteredPictures_;
+    std::unique_ptr<FilteredPictures> filteredPictures_;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskOwner_ = nullptr;
     DisplayContainer* parent_ = nullptr;

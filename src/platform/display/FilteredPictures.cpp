@@ -14,8 +14,12 @@ std::size_t bytesOf(cairo_surface_t* picture) {
 // Room for every look from the start: showing a kept look never allocates.
 FilteredPictures::FilteredPictures() { entries_.reserve(MAX_PICTURES); }
 
-FilteredPictures::~FilteredPictures() {
+FilteredPictures::~FilteredPictures() { clear(); }
+
+void FilteredPictures::clear() {
     for (Entry& entry : entries_) cairo_surface_destroy(entry.picture);
+    entries_.clear();
+    bytes_ = 0;
 }
 
 cairo_surface_t* FilteredPictures::find(std::uint64_t look) {

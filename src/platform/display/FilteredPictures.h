@@ -28,6 +28,8 @@ public:
     // Keeps `picture` (taking over the caller's reference) for `look`.
     void keep(std::uint64_t look, cairo_surface_t* picture);
     std::size_t size() const { return entries_.size(); }
+    // Drops every look, keeping the room for them.
+    void clear();
 
 private:
     struct Entry {

@@ -175,7 +175,7 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
     colorOnly.alphaMultiplier = 1;
     // The filtered picture depends on nothing but what is digested here (a mask may change
     // anywhere in the tree: those are always drawn afresh).
-    FilteredPictures* kept = hasFilters && !hasMask ? &object.filteredPictures() : nullptr;
+    FilteredPictures* kept = hasFilters && !hasMask ? object.filteredPictures() : nullptr;
     std::uint64_t look = 0;
     if (kept != nullptr) {
         look = lookDigest(object, device, colorOnly, x, y, w, h);

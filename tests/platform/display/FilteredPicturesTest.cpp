@@ -140,7 +140,7 @@ TEST(FilteredPicturesTest, TheLongestUnshownLookMakesRoomAndFiltersAssignedAgain
         scene.show(Look{0, 40, 100 + static_cast<double>(i)});
         scene.render();
     }
-    EXPECT_EQ(scene.sprite->filteredPictures().size(), FilteredPictures::MAX_PICTURES);
+    EXPECT_EQ(scene.sprite->filteredPictures()->size(), FilteredPictures::MAX_PICTURES);
     const int runs = *scene.runs;
     scene.show(Look{0, 40, 100 + static_cast<double>(FilteredPictures::MAX_PICTURES)});
     scene.render();
@@ -149,5 +149,5 @@ TEST(FilteredPicturesTest, TheLongestUnshownLookMakesRoomAndFiltersAssignedAgain
     scene.render();
     EXPECT_EQ(*scene.runs, runs + 1) << "the oldest look made room";
     scene.sprite->setFilters(scene.sprite->filters());
-    EXPECT_EQ(scene.sprite->filteredPictures().size(), 0u);
+    EXPECT_EQ(scene.sprite->filteredPictures()->size(), 0u);
 }
