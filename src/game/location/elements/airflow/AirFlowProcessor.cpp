@@ -37,6 +37,8 @@ void AirFlowProcessor::process(pugi::xml_node item) {
     picture->gotoRandomFrame().play();
     vent->setRenderer(picture);
     vent->setState(std::make_shared<AirFlowIdleState>());
+    // The outline of the sensor it makes when it starts blowing.
+    location().bodyTemplate(AirFlowActiveState::SENSOR_GRAPHIC);
 }
 
 void AirFlowProcessor::finalize() {

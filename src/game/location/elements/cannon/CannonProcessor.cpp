@@ -42,6 +42,9 @@ void CannonProcessor::process(pugi::xml_node item) {
     front->setRotation(cannon->rotation());
     cannon->addComponent(front);
     cannon->addComponent(std::make_shared<CannonData>(cannon->rotation()->value));
+    // The outlines of the bodies it changes between while it loads and fires.
+    location().bodyTemplate(CannonIdleState::BODY);
+    location().bodyTemplate(CannonReadyState::BODY);
 }
 
 void CannonProcessor::finalize() {

@@ -19,6 +19,9 @@ void SpiderProcessor::process(pugi::xml_node item) {
     auto spider = createEntity(item);
     spider->setRenderer(picture);
     spider->setState(std::make_shared<SpiderController>(startsOn_));
+    // The outlines of the bodies it changes between when tapped.
+    location().bodyTemplate(SpiderController::BODY_ON);
+    location().bodyTemplate(SpiderController::BODY_OFF);
 }
 
 }  // namespace boltreef::game::location::elements::spider
