@@ -21,6 +21,13 @@ double clockNow() { return platform::Runtime::isInstalled() ? platform::Runtime:
 TweenManager::TweenManager() : defaultEasing_(easing::Quad::easeOut) {
     targets_.reserve(TARGETS_KEPT);
     spareTargets_.reserve(TARGETS_KEPT);
+    // The spare entries are made now, each with room for a few tweens of its target, under keys
+    // that only stand in until an entry is taken.
+    for (std::size_t i = 0; i < TARGETS_KEPT; ++i) {
+        auto entry = targets_.try_emplace(reinterpret_cast<const INumericProperties*>(i + 1)).first;
+        entry->second.reserve(TWEENS_PER_TARGET_KEPT);
+        spareTargets_.push_back(targets_.extract(entry));
+    }
 }
 
 TweenManager::~TweenManager() {

@@ -29,6 +29,7 @@ public:
 
     // Room for this many targets at once without allocating.
     static constexpr std::size_t TARGETS_KEPT = 32;
+    static constexpr std::size_t TWEENS_PER_TARGET_KEPT = 4;
 
     TweenManager();
     ~TweenManager() override;

@@ -38,11 +38,16 @@ public:
         const Entries& current = entries();
         auto it = find(listener.key());
         if (it == current.end()) throw errors::GameError("List doesn't contain such listener");
+        const bool othersLeft = std::any_of(current.begin(), current.end(), [&](const Entry& entry) { return &entry != &*it && !entry.expired(); });
+        if (!othersLeft) {
+            install(nullptr);
+            return;
+        }
         auto next = freshEntries(current.size() - 1);
         for (auto entry = current.begin(); entry != current.end(); ++entry) {
             if (entry != it && !entry->expired()) next->push_back(*entry);
         }
-        install(next->empty() ? nullptr : std::move(next));
+        install(std::move(next));
     }
 
     template <class L> bool hasListener(const L& listener) const {
@@ -53,7 +58,7 @@ public:
     std::size_t listenerCount() const { return entries().size(); }
 
     // A token that expires when this sender is destroyed, for subscribers that may outlive it
-    // (EventManager checks it before unsubscribing). Made on first request.
+    // (EventManager checks it before unsubscribing). Made on first request, or with the first listener.
     std::weak_ptr<const void> lifetime() {
         if (!lifetime_) lifetime_ = std::make_shared<char>();
         return lifetime_;
@@ -61,16 +66,22 @@ public:
 
     // Listeners added during a dispatch wait for the next one; listeners removed during it are
     // still called in this one. The list is copied when it changes, never when it is dispatched,
-    // so a dispatch allocates nothing; the copy goes into the list given up by the change before
-    // when no dispatch holds that any more, so a listener that comes and goes allocates nothing
-    // either once the list has had its size.
+    // so a dispatch allocates nothing. The copy goes into a list given up before (by the change
+    // before, or by a dispatch that saw it replaced), so a listener that comes and goes allocates
+    // nothing either once the lists have had their size.
     void dispatch(const ValueT& value = ValueT{}) {
         if (!entries_) return;
         // Locals only from here: a listener may change the list, or destroy this sender's owner
-        // and so the sender.
+        // and so the sender, which the token tells.
+        const std::weak_ptr<const void> alive = lifetime_;
         SenderT& sender = *sender_;
-        const std::shared_ptr<const Entries> snapshot = entries_;
+        std::shared_ptr<Entries> snapshot = entries_;
         for (const Entry& entry : *snapshot) entry.call(sender, value);
+        if (alive.expired()) return;
+        if (snapshot != entries_ && !spare_ && snapshot.use_count() == 1) {
+            snapshot->clear();
+            spare_ = std::move(snapshot);
+        }
     }
 
 private:
@@ -102,6 +113,7 @@ private:
         if (existing != entries().end() && !existing->expired()) {
             throw errors::GameError("List already contains such listener");
         }
+        if (!lifetime_) lifetime_ = std::make_shared<char>();
         auto next = freshEntries(entries().size() + 1);
         for (const Entry& entry : entries()) {
             if (!entry.expired()) next->push_back(entry);
