@@ -26,6 +26,8 @@ namespace {
 // Tweens a level may run at once (points labels, tips, the cannon's barrel), made ready before it
 // starts so that none of its moments allocates one.
 constexpr std::size_t TWEENS_AT_ONCE = 32;
+// Pictures that may join a layer in play.
+constexpr std::size_t PICTURES_JOINING = 32;
 
 std::unique_ptr<GameLocation>& currentLocation() {
     static std::unique_ptr<GameLocation> location;
@@ -95,6 +97,7 @@ void GameLocation::stopEngine() {
 }
 
 void GameLocation::start() {
+    for (const auto& layer : {backLayer, middleLayer, foreLayer}) layer->reserve(PICTURES_JOINING);
     engine->start();
     engine->doStepsForce(3);
 }
