@@ -3,8 +3,11 @@
 // walkthrough, whose pick-ups, taps, sounds and tweens allocate nothing once the level is built
 // (what still does: elements built from a burst bubble's contents, and the bodies, states and
 // animations that cannons, spiders, air flows, sharks, crabs and bombs make when they change),
-// and left alone, where a running level must not allocate at all. And the restart the R key makes:
-// dispose the level, build it again, the three forced ticks and the first drawn frame.
+// and left alone, where a running level must not allocate at all. Frames are drawn as the game
+// draws them, again only where something changed; levelFrameWhole draws every pixel of every
+// frame of the replay (the worst case: the first frame, or a frame where everything moves). And
+// the restart the R key makes: dispose the level, build it again, the three forced ticks and the
+// first drawn frame.
 // Goals on the heaviest level: a frame at most 1 ms at scale 1 and 3 ms at scale 2 (median), a
 // restart at most 30 ms at scale 2.
 #include <benchmark/benchmark.h>
@@ -26,6 +29,7 @@
 #include "platform/audio/HeadlessSoundSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/StageRedraw.h"
 #include "platform/storage/MemoryRecordStorage.h"
 #include "platform/utils/StageReference.h"
 
@@ -43,7 +47,8 @@ struct Quiet : common::logging::ILogAdapter {
 // A headless program at the given scale playing one level, as the command line does.
 class LevelBench {
 public:
-    LevelBench(int number, double scale, bool replay) : backend_(scale), frame_(700, 525, false, 0xFF000000, scale) {
+    LevelBench(int number, double scale, bool replay, bool wholeFrames = false)
+        : backend_(scale), frame_(700, 525, false, 0xFF000000, scale), wholeFrames_(wholeFrames) {
         common::logging::Log::setDefaultAdapter(std::make_shared<Quiet>());
         platform::utils::StageReference::initialize(backend_.stagePointer());
         game::app::Application::destroyInstance();
@@ -64,8 +69,15 @@ public:
 
     void frame() {
         backend_.step();
-        backend_.stage().renderTo(frame_);
+        draw();
         benchmark::DoNotOptimize(frame_.pixels());
+    }
+    void draw() {
+        if (wholeFrames_) {
+            backend_.stage().renderTo(frame_);
+        } else {
+            redraw_.render(backend_.stage(), frame_);
+        }
     }
     // A finished or paused replay has nothing left to measure: it starts again.
     bool needsRestart() const {
@@ -73,7 +85,7 @@ public:
     }
     void restart() {
         session_->restart();
-        backend_.stage().renderTo(frame_);
+        draw();
     }
     void warmUp() {
         for (int i = 0; i < WARM_UP_TICKS; ++i) frame();
@@ -82,13 +94,15 @@ public:
 private:
     platform::backends::headless::HeadlessBackend backend_;
     platform::display::BitmapData frame_;
+    platform::display::StageRedraw redraw_;
+    bool wholeFrames_;
     std::shared_ptr<game::data::LevelModel> level_;
     std::unique_ptr<LevelSession> session_;
 };
 
 // Frames of the replay (or of the level left alone), the level starting again whenever it is over.
-void frames(benchmark::State& state, bool replay) {
-    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay);
+void frames(benchmark::State& state, bool replay, bool wholeFrames = false) {
+    LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay, wholeFrames);
     long allocations = 0;
     long runningTicks = 0;
     for (auto _ : state) {
@@ -120,6 +134,7 @@ void frames(benchmark::State& state, bool replay) {
 
 void levelFrame(benchmark::State& state) { frames(state, true); }
 void levelFrameLeftAlone(benchmark::State& state) { frames(state, false); }
+void levelFrameWhole(benchmark::State& state) { frames(state, true, true); }
 
 void levelRestart(benchmark::State& state) {
     LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), true);
@@ -136,7 +151,8 @@ int main(int argc, char** argv) {
     for (int number : game::location::ShippedLevels::withWalkthrough()) {
         for (int scale : {1, 2}) {
             const std::pair<const char*, void (*)(benchmark::State&)> kinds[] = {
-                {"levelFrame", levelFrame}, {"levelFrameLeftAlone", levelFrameLeftAlone}, {"levelRestart", levelRestart}};
+                {"levelFrame", levelFrame}, {"levelFrameLeftAlone", levelFrameLeftAlone},
+                {"levelFrameWhole", levelFrameWhole}, {"levelRestart", levelRestart}};
             for (const auto& [name, function] : kinds) {
                 benchmark::RegisterBenchmark(name, function)
                     ->Args({number, scale})->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);

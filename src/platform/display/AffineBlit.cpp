@@ -99,6 +99,22 @@ inline __m128i over4(__m128i src, __m128i dst) {
     return _mm_add_epi32(_mm_packus_epi16(lo, hi), src);
 }
 
+// A row of source-over at whole-pixel placement, four pixels at a time; returns how many it did.
+int overRun4(const std::uint32_t* in, std::uint32_t* out, int count) {
+    const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(at, p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) != 0xFFFF) {
+            _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
+        }
+    }
+    return x;
+}
+
 // Four lanes of 16.16 positions f + d * j. Lanes wrap past the last group of a run, which is
 // never read: modular arithmetic is fine there.
 inline __m128i lanes4(std::int64_t f, std::int64_t d) {
@@ -329,12 +345,17 @@ void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, in
                 for (int x = 0; x < x1 - x0; ++x) out[x] = in[x] | 0xFF000000u;
             }
         } else {
-            for (int x = 0; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
+            int x = 0;
+#if BOLTREEF_BLIT_SSE2
+            x = overRun4(in, out, x1 - x0);
+#endif
+            for (; x < x1 - x0; ++x) out[x] = over(in[x], out[x]);
         }
     }
 }
 
-void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear) {
+void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const Matrix& toTarget, bool bilinear,
+                           int originX, int originY) {
     double det = toTarget.a * toTarget.d - toTarget.b * toTarget.c;
     if (det == 0 || !std::isfinite(det)) return;
     Matrix inv = toTarget.inverted();
@@ -344,9 +365,11 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
     double margin = bilinear ? 0.5 : 0.0;
     double loU = -margin, hiU = src.width + margin, loV = -margin, hiV = src.height + margin;
 
+    // Rows and columns in the whole picture's pixels; the target holds [originX, originX + width).
     Rectangle box = toTarget.transformRect({-margin, -margin, src.width + 2 * margin, src.height + 2 * margin});
-    int y0 = std::max(0, static_cast<int>(std::floor(box.top())));
-    int y1 = std::min(dst.height, static_cast<int>(std::ceil(box.bottom())));
+    int y0 = std::max(originY, static_cast<int>(std::floor(box.top())));
+    int y1 = std::min(originY + dst.height, static_cast<int>(std::ceil(box.bottom())));
+    const int lastColumn = originX + dst.width - 1;
     constexpr double FIX = 65536.0;
     const auto du = static_cast<std::int64_t>(std::llround(inv.a * FIX));
     const auto dv = static_cast<std::int64_t>(std::llround(inv.b * FIX));
@@ -354,24 +377,29 @@ void AffineBlit::composite(const PixelBuffer& src, const PixelBuffer& dst, const
         double yc = y + 0.5;
         // u = inv.a * xc + inv.c * yc + inv.tx ; v = inv.b * xc + inv.d * yc + inv.ty
         double u0 = inv.c * yc + inv.tx, v0 = inv.d * yc + inv.ty;
-        int xs = 0, xe = dst.width - 1;
+        // A row's walk starts where the source begins (or at the picture's left edge), so that a
+        // part of the picture steps through exactly the positions the whole picture does.
+        int xs = std::min(0, originX), xe = lastColumn;
         narrow(u0, inv.a, loU, hiU, xs, xe);
         narrow(v0, inv.b, loV, hiV, xs, xe);
         if (xe < xs) continue;
-        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        const int skipped = std::max(0, originX - xs);
+        if (xe < xs + skipped) continue;
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y - originY) * dst.stride;
+        const int first = xs + skipped - originX, last = xe - originX;
         double u = u0 + inv.a * (xs + 0.5), v = v0 + inv.b * (xs + 0.5);
         if (bilinear) {
-            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)),
-                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)), du, dv};
+            Walk walk{static_cast<std::int64_t>(std::floor((u - 0.5) * FIX)) + du * skipped,
+                      static_cast<std::int64_t>(std::floor((v - 0.5) * FIX)) + dv * skipped, du, dv};
             if (src.opaque) {
-                bilinearRow<0xFF000000u>(src, out, xs, xe, walk);
+                bilinearRow<0xFF000000u>(src, out, first, last, walk);
             } else {
-                bilinearRow<0>(src, out, xs, xe, walk);
+                bilinearRow<0>(src, out, first, last, walk);
             }
         } else {
-            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)), static_cast<std::int64_t>(std::floor(v * FIX)), du,
-                      dv};
-            nearestRow(src, out, xs, xe, walk, alphaFill);
+            Walk walk{static_cast<std::int64_t>(std::floor(u * FIX)) + du * skipped,
+                      static_cast<std::int64_t>(std::floor(v * FIX)) + dv * skipped, du, dv};
+            nearestRow(src, out, first, last, walk, alphaFill);
         }
     }
 }

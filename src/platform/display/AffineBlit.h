@@ -18,9 +18,11 @@ struct PixelBuffer {
 
 class AffineBlit {
 public:
-    // `sourceToTarget` maps source pixel coordinates to target pixel coordinates.
+    // `sourceToTarget` maps source pixel coordinates to the pixels of a picture of which `target`
+    // is the part whose top left pixel is (originX, originY). The samples are those of drawing into
+    // the whole picture, bit for bit, whatever part of it the target is.
     static void composite(const PixelBuffer& source, const PixelBuffer& target, const Matrix& sourceToTarget,
-                          bool bilinear);
+                          bool bilinear, int originX = 0, int originY = 0);
     // Whole-pixel placement at (dx, dy): a straight copy for opaque sources.
     static void copy(const PixelBuffer& source, const PixelBuffer& target, int dx, int dy);
 };

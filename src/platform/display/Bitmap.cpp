@@ -11,11 +11,14 @@ namespace boltreef::platform::display {
 
 namespace {
 
-// Straight onto the target's pixels: much cheaper than a Cairo fill for the
-// bitmaps a level frame is made of. Only when drawing outside any group.
+// Straight onto the target's pixels (or a group's): much cheaper than a Cairo fill for the
+// bitmaps a level frame is made of, and sampled in the whole picture's pixels, so that a part of
+// a frame drawn again gets exactly the pixels the whole frame had there. The renderer clips only
+// to whole-pixel rectangles and a group's surface is exactly its clip, so nothing is drawn
+// outside the clip.
 bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool smooth) {
     cairo_surface_t* target = cairo_get_group_target(cr);
-    if (target != cairo_get_target(cr) || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     cairo_format_t format = cairo_image_surface_get_format(target);
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
     cairo_surface_t* source = data.surface();
@@ -36,7 +39,8 @@ bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool 
         toPixels.ty == std::floor(toPixels.ty)) {
         AffineBlit::copy(from, to, static_cast<int>(toPixels.tx), static_cast<int>(toPixels.ty));
     } else {
-        AffineBlit::composite(from, to, toPixels, smooth);
+        // Sampled in the larger picture's pixels, so any part of it gets the same pixels.
+        AffineBlit::composite(from, to, m, smooth, static_cast<int>(-offsetX), static_cast<int>(-offsetY));
     }
     cairo_surface_mark_dirty(target);
     return true;

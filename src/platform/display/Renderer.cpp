@@ -116,10 +116,14 @@ void Renderer::renderBody(const DisplayObject& object, const Matrix& device) {
     renderBodyDirect(object, device);
 }
 
-void Renderer::renderBodyDirect(const DisplayObject& object, const Matrix& device) {
+void Renderer::renderContent(const DisplayObject& object, const Matrix& device) {
     cairo_save(cr_);
     object.renderContent(*this, device);
     cairo_restore(cr_);
+}
+
+void Renderer::renderBodyDirect(const DisplayObject& object, const Matrix& device) {
+    renderContent(object, device);
     if (auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
         for (const auto& child : container->children()) renderChild(*child, device);
     }

@@ -37,6 +37,8 @@ public:
     void renderBody(const DisplayObject& object, const Matrix& device);
     // The same, always drawn from the tree.
     void renderBodyDirect(const DisplayObject& object, const Matrix& device);
+    // The object's own drawing alone (a container's without its children).
+    void renderContent(const DisplayObject& object, const Matrix& device);
     // The part of the target's pixels this renderer draws on (in the coordinates matrices use).
     int targetLeft() const { return targetLeft_; }
     int targetTop() const { return targetTop_; }

@@ -191,3 +191,64 @@ TEST(AffineBlitTest, SingularOrNonFiniteTransformsDrawNothing) {
         }
     }
 }
+
+// Whole-pixel placement: opaque and see-through sources (runs of clear, solid and soft pixels,
+// four at a time or one by one) over a target, partly off its edges.
+TEST(AffineBlitTest, CopyMatchesTheReferenceAtWholePixelOffsets) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> size(1, 60), offset(-30, 80);
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        const bool opaqueSource = round % 4 == 0;
+        Picture src(size(rng), size(rng), 64, opaqueSource);
+        paint(src, rng, opaqueSource);
+        Picture fast(71, 53, 75, round % 3 == 0), slow(71, 53, 75, round % 3 == 0);
+        paint(fast, rng, fast.buffer.opaque);
+        slow.pixels = fast.pixels;
+        slow.buffer.pixels = slow.pixels.data();
+        const int dx = offset(rng), dy = offset(rng);
+        AffineBlit::copy(src.buffer, fast.buffer, dx, dy);
+        referenceComposite(src.buffer, slow.buffer, Matrix{1, 0, 0, 1, -dx, -dy}, false);
+        for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
+            const std::uint32_t mask = fast.buffer.opaque ? 0xFFFFFFu : 0xFFFFFFFFu;
+            ASSERT_EQ(fast.pixels[i] & mask, slow.pixels[i] & mask) << "round " << round << " pixel " << i;
+        }
+    }
+}
+
+// A part of a picture drawn on its own gets bit for bit the pixels the whole picture has there:
+// what lets a frame be drawn again only where it changed.
+TEST(AffineBlitTest, APartOfThePictureGetsTheWholePicturesPixels) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> size(1, 40), corner(0, 60);
+    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+        const bool bilinear = round % 2 == 0;
+        Picture src(size(rng), size(rng), 48, round % 5 == 0);
+        paint(src, rng, src.buffer.opaque);
+        Picture whole(71, 53, 71, false);
+        paint(whole, rng, false);
+        const int left = corner(rng) % 60, top = corner(rng) % 45;
+        const int width = std::min(71 - left, 1 + corner(rng) / 4), height = std::min(53 - top, 1 + corner(rng) / 4);
+        // The part starts as the whole picture's pixels there, and lives in a buffer of its own.
+        Picture part(width, height, width, false);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) part.pixels[y * width + x] = whole.pixels[(top + y) * 71 + left + x];
+        }
+        // Any transform, not only those whose stepping is exact: the rounding must match too.
+        std::uniform_real_distribution<double> linear(-2.3, 2.3), shift(-20, 20);
+        Matrix inverse;
+        do {
+            inverse = Matrix{linear(rng), linear(rng), linear(rng), linear(rng), 0, 0};
+        } while (std::abs(inverse.a * inverse.d - inverse.b * inverse.c) < 0.05);
+        inverse.tx = src.buffer.width / 2.0 - inverse.a * 35.5 - inverse.c * 26.5 + shift(rng);
+        inverse.ty = src.buffer.height / 2.0 - inverse.b * 35.5 - inverse.d * 26.5 + shift(rng);
+        const Matrix toTarget = inverse.inverted();
+        AffineBlit::composite(src.buffer, whole.buffer, toTarget, bilinear);
+        AffineBlit::composite(src.buffer, part.buffer, toTarget, bilinear, left, top);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(part.pixels[y * width + x], whole.pixels[(top + y) * 71 + left + x])
+                    << "round " << round << (bilinear ? " bilinear" : " nearest") << " at " << left + x << "," << top + y;
+            }
+        }
+    }
+}

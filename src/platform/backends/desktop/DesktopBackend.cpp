@@ -223,8 +223,14 @@ void DesktopBackend::handle(const SDL_Event& e) {
 
 void DesktopBackend::present() {
     if (!frame_ || !texture_) return;
-    stage_->renderTo(*frame_);
-    SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->strideInPixels() * 4);
+    redraw_.render(*stage_, *frame_);
+    // Only the rows that changed go to the texture.
+    const display::StageRedraw::Area changed = redraw_.changedBounds();
+    if (!changed.empty()) {
+        const SDL_Rect rows{0, changed.top, frame_->pixelWidth(), changed.height()};
+        const int stride = frame_->strideInPixels();
+        SDL_UpdateTexture(texture_, &rows, frame_->pixels() + static_cast<std::ptrdiff_t>(changed.top) * stride, stride * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect dest{destX_, destY_, destW_, destH_};

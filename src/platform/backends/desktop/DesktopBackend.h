@@ -11,6 +11,7 @@
 #include "platform/backends/desktop/SteadyClock.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRedraw.h"
 #include "platform/display/StageTicker.h"
 #include "platform/storage/IRecordStorage.h"
 
@@ -77,6 +78,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::shared_ptr<display::BitmapData> frame_;
+    display::StageRedraw redraw_;
     std::shared_ptr<SdlBrowser> browser_;  // BrowserUtil's browser while the window is open
     bool sdlStarted_ = false;
     bool quit_ = false;

@@ -20,7 +20,7 @@ extern "C" {
 void boltreef_page_install();
 void boltreef_page_apply_layout(double left, double top, double width, double height, int pixelWidth, int pixelHeight,
                                 int turnHint);
-void boltreef_page_present(const void* pixels, int width, int height, int stride);
+void boltreef_page_present(const void* pixels, int width, int height, int stride, int top, int bottom);
 }
 
 namespace boltreef::platform::backends::web {
@@ -108,6 +108,7 @@ double WebBackend::medianFrameMs() const {
 }
 
 void WebBackend::present() {
+    const bool relaidOut = layoutChanged_;
     if (layoutChanged_) {
         layoutChanged_ = false;
         boltreef_page_apply_layout(layout_.left(), layout_.top(), layout_.width(), layout_.height(), layout_.pixelWidth(),
@@ -119,8 +120,14 @@ void WebBackend::present() {
         }
     }
     if (!frame_) return;
-    stage_->renderTo(*frame_);
-    boltreef_page_present(frame_->pixels(), frame_->pixelWidth(), frame_->pixelHeight(), frame_->strideInPixels());
+    redraw_.render(*stage_, *frame_);
+    // Only the rows that changed go to the texture; a frame where nothing changed is not shown
+    // again (the canvas keeps it), unless the canvas itself changed.
+    display::StageRedraw::Area changed = redraw_.changedBounds();
+    if (relaidOut) changed = {0, 0, frame_->pixelWidth(), frame_->pixelHeight()};
+    if (changed.empty()) return;
+    boltreef_page_present(frame_->pixels(), frame_->pixelWidth(), frame_->pixelHeight(), frame_->strideInPixels(),
+                          changed.top, changed.bottom);
 }
 
 void WebBackend::onPointer(int phase, double canvasX, double canvasY, bool touch) {

@@ -12,6 +12,7 @@
 #include "platform/backends/web/PageLayout.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageRedraw.h"
 #include "platform/display/StageTicker.h"
 #include "platform/storage/IRecordStorage.h"
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<FrameSchedule> schedule_;
     PageLayout layout_;
     std::shared_ptr<display::BitmapData> frame_;
+    display::StageRedraw redraw_;
     bool layoutChanged_ = true;
     std::array<double, 256> frameCosts_{};  // a ring: no allocation per frame
     std::size_t frameCostCount_ = 0;

@@ -126,23 +126,31 @@ mergeInto(LibraryManager.library, {
   },
 
   boltreef_page_present__deps: ['$BoltReefPage'],
-  boltreef_page_present: function (pixels, width, height, stride) {
+  boltreef_page_present: function (pixels, width, height, stride, top, bottom) {
     var gl = BoltReefPage.gl;
     if (!gl) return;
-    var bytes = HEAPU8.subarray(pixels, pixels + stride * height * 4);
     gl.bindTexture(gl.TEXTURE_2D, BoltReefPage.texture);
+    var whole = BoltReefPage.textureWidth !== width || BoltReefPage.textureHeight !== height;
+    // A new texture takes the whole frame; after that only the rows [top, bottom) that changed.
+    if (whole) {
+      top = 0;
+      bottom = height;
+    }
+    var rows = bottom - top;
+    var bytes = HEAPU8.subarray(pixels + top * stride * 4, pixels + bottom * stride * 4);
     if (stride !== width) {
-      bytes = new Uint8Array(width * height * 4);
-      for (var row = 0; row < height; ++row) {
-        bytes.set(HEAPU8.subarray(pixels + row * stride * 4, pixels + (row * stride + width) * 4), row * width * 4);
+      bytes = new Uint8Array(width * rows * 4);
+      for (var row = 0; row < rows; ++row) {
+        var from = pixels + (top + row) * stride * 4;
+        bytes.set(HEAPU8.subarray(from, from + width * 4), row * width * 4);
       }
     }
-    if (BoltReefPage.textureWidth !== width || BoltReefPage.textureHeight !== height) {
+    if (whole) {
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
       BoltReefPage.textureWidth = width;
       BoltReefPage.textureHeight = height;
     } else {
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, width, rows, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
     }
     gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);

@@ -1,0 +1,149 @@
+// A frame kept up to date by drawing again only where something changed holds exactly the
+// pixels of a whole drawing, whatever the change; and a change far from everything else draws
+// only a small part of the frame.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageRedraw.h"
+#include "platform/display/VectorShape.h"
+
+using namespace boltreef::platform::display;
+
+namespace {
+
+std::shared_ptr<VectorShape> disc(double x, double y, double r, std::uint32_t rgb) {
+    auto shape = std::make_shared<VectorShape>();
+    shape->graphics().beginFill(rgb);
+    shape->graphics().lineStyle(2, 0x1B2A41);
+    shape->graphics().drawCircle(x, y, r);
+    return shape;
+}
+
+// A level's layout: an opaque floor picture down in containers, then scenery and moving parts.
+struct Scene {
+    static constexpr double SCALE = 1.5;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+    std::shared_ptr<DisplayContainer> back = std::make_shared<DisplayContainer>();
+    std::shared_ptr<DisplayContainer> layer = std::make_shared<DisplayContainer>();
+    std::shared_ptr<DisplayContainer> group = std::make_shared<DisplayContainer>();
+    std::shared_ptr<BitmapData> ballPixels = std::make_shared<BitmapData>(24, 24, true, 0, SCALE);
+    std::shared_ptr<Bitmap> ball = std::make_shared<Bitmap>(ballPixels);
+    std::shared_ptr<VectorShape> rock = disc(300, 200, 40, 0x8A7F72);
+    std::shared_ptr<VectorShape> weed = disc(330, 220, 25, 0x3FA34D);
+    std::shared_ptr<VectorShape> glow = disc(520, 120, 20, 0xF5E27A);
+    std::shared_ptr<VectorShape> shell = disc(120, 420, 18, 0xE59AA3);
+
+    Scene() {
+        stage->setRenderScale(SCALE);
+        auto floorPixels = std::make_shared<BitmapData>(700, 525, false, 0xFF000000, SCALE);
+        floorPixels->draw(*disc(350, 260, 400, 0x2E86AB));
+        floorPixels->draw(*disc(200, 500, 150, 0xE8D5A8));
+        back->addChild(std::make_shared<Bitmap>(floorPixels));
+        stage->addChild(back);
+        ballPixels->draw(*disc(12, 12, 11, 0xF5BD45));
+        ball->setSmoothing(true);
+        ball->setX(100.25);
+        ball->setY(80.5);
+        ball->setRotation(17);
+        glow->setFilters({std::make_shared<BlurFilter>(12, 12, 2)});
+        group->addChild(shell);
+        group->setAlpha(0.6);
+        for (auto part : std::initializer_list<std::shared_ptr<DisplayObject>>{rock, weed, glow, group, ball}) {
+            layer->addChild(part);
+        }
+        stage->addChild(layer);
+    }
+};
+
+std::string sameAs(BitmapData& redrawn, BitmapData& whole) {
+    for (int y = 0; y < whole.pixelHeight(); ++y) {
+        const std::uint32_t* a = redrawn.pixels() + static_cast<std::ptrdiff_t>(y) * redrawn.strideInPixels();
+        const std::uint32_t* b = whole.pixels() + static_cast<std::ptrdiff_t>(y) * whole.strideInPixels();
+        for (int x = 0; x < whole.pixelWidth(); ++x) {
+            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) return "differs first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(StageRedrawTest, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
+    const std::pair<const char*, std::function<void(Scene&)>> changes[] = {
+        {"nothing", [](Scene&) {}},
+        {"a part moves by a fraction", [](Scene& s) { s.ball->setX(s.ball->x() + 3.7); }},
+        {"a part turns", [](Scene& s) { s.ball->setRotation(40); }},
+        {"a part's picture is drawn into", [](Scene& s) { s.ballPixels->fillRect({4, 4, 6, 6}, 0xFF112233); }},
+        {"a shape is redrawn", [](Scene& s) { s.weed->graphics().drawCircle(340, 230, 12); }},
+        {"a faded group changes inside", [](Scene& s) { s.shell->setX(15); }},
+        {"a group fades", [](Scene& s) { s.group->setAlpha(0.2); }},
+        {"two overlapping parts swap", [](Scene& s) { s.layer->swapChildren(s.rock.get(), s.weed.get()); }},
+        {"a part goes", [](Scene& s) { s.layer->removeChild(s.rock); }},
+        {"a part comes", [](Scene& s) { s.layer->addChildAt(disc(310, 190, 30, 0xB04A5A), 1); }},
+        {"a part is hidden", [](Scene& s) { s.weed->setVisible(false); }},
+        {"a part moves next to a blurred one", [](Scene& s) {
+             s.ball->setX(525);
+             s.ball->setY(100);
+         }},
+        {"a blurred part moves", [](Scene& s) { s.glow->setY(140); }},
+        {"a mask is put on", [](Scene& s) {
+             auto mask = disc(300, 200, 20, 0xFFFFFF);
+             s.layer->addChild(mask);
+             s.rock->setMask(mask);
+         }},
+        {"the stage colour changes", [](Scene& s) {
+             s.stage->setBackgroundColor(0x102030);
+             s.back->setVisible(false);
+         }},
+        {"the floor goes", [](Scene& s) { s.back->removeChildren(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Scene scene;
+        BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
+        StageRedraw redraw;
+        redraw.render(*scene.stage, redrawn);
+        EXPECT_TRUE(redraw.drewWholeFrame());
+        change(scene);
+        redraw.render(*scene.stage, redrawn);
+        scene.stage->renderTo(whole);
+        EXPECT_EQ(sameAs(redrawn, whole), "");
+        // Drawn again with nothing changed since: nothing to draw (a masked part cannot tell
+        // whether its mask moved, so it is drawn every time).
+        redraw.render(*scene.stage, redrawn);
+        EXPECT_EQ(redraw.areas().empty(), scene.rock->mask() == nullptr);
+        scene.stage->renderTo(whole);
+        EXPECT_EQ(sameAs(redrawn, whole), "");
+    }
+}
+
+TEST(StageRedrawTest, DrawsOnlyAroundWhatChangedAndWholeWhenTheFrameWasDrawnIntoElsewhere) {
+    Scene scene;
+    BitmapData frame(700, 525, false, 0xFF000000, Scene::SCALE);
+    StageRedraw redraw;
+    redraw.render(*scene.stage, frame);
+    scene.shell->setX(4);
+    redraw.render(*scene.stage, frame);
+    ASSERT_FALSE(redraw.drewWholeFrame());
+    const StageRedraw::Area changed = redraw.changedBounds();
+    EXPECT_LT(changed.width() * changed.height(), frame.pixelWidth() * frame.pixelHeight() / 10);
+    // The shell sits around (120, 420) in stage units.
+    EXPECT_LE(changed.left, 120 * Scene::SCALE);
+    EXPECT_GE(changed.right, 120 * Scene::SCALE);
+
+    frame.fillRect({0, 0, 50, 50}, 0xFFFF0000);
+    redraw.render(*scene.stage, frame);
+    EXPECT_TRUE(redraw.drewWholeFrame());
+    BitmapData whole(700, 525, false, 0xFF000000, Scene::SCALE);
+    scene.stage->renderTo(whole);
+    EXPECT_EQ(sameAs(frame, whole), "");
+}
