@@ -17,7 +17,9 @@ EffectsPlayer::RandomSource defaultRandom() {
 }  // namespace
 
 EffectsPlayer::EffectsPlayer(platform::audio::ISoundSystem& sounds, RandomSource random)
-    : sounds_(&sounds), random_(random ? std::move(random) : defaultRandom()) {}
+    : sounds_(&sounds), random_(random ? std::move(random) : defaultRandom()) {
+    playing_.reserve(PLAYING_KEPT);
+}
 
 EffectsPlayer::~EffectsPlayer() {
     for (Record& record : playing_) record.channel->completeEvent().removeListener(record.endListener);

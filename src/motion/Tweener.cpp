@@ -11,6 +11,7 @@ namespace boltreef::motion {
 namespace {
 
 constexpr const char* VALUE_IS_NULL = "Value should not be null.";
+constexpr std::size_t PROPERTIES_KEPT = 2;  // room each tweener has from the start
 
 // An allocator that keeps every single block it is given back and hands it out again: the
 // control blocks of the pooled tweeners' shared pointers, which are all of one size.
@@ -113,7 +114,9 @@ Tweener::Tweener(TweenManager& manager, std::shared_ptr<common::reflection::INum
     : manager_(&manager),
       owner_(std::move(owner)),
       target_(target),
-      duration_(durationMs < 0 ? manager.defaultDuration() : durationMs) {}
+      duration_(durationMs < 0 ? manager.defaultDuration() : durationMs) {
+    properties_.reserve(PROPERTIES_KEPT);
+}
 
 Tweener::~Tweener() {
     // A long chain is released link by link rather than by nested destructors.
