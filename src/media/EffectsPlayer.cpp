@@ -28,6 +28,10 @@ EffectsPlayer::~EffectsPlayer() {
     }
 }
 
+void EffectsPlayer::prepare(const SoundList& effects) {
+    for (const std::string& effect : effects) sounds_->load(effect);
+}
+
 void EffectsPlayer::play(std::string_view effect) {
     if (muted_) return;
     auto channel = sounds_->play(std::string(effect), 1, volume_);

@@ -30,6 +30,9 @@ public:
     EffectsPlayer(const EffectsPlayer&) = delete;
     EffectsPlayer& operator=(const EffectsPlayer&) = delete;
 
+    // Loads `effects` now (ISoundSystem::load), so that the first play of each allocates nothing.
+    void prepare(const SoundList& effects);
+
     void play(std::string_view effect);
     // Plays after `delayMs`; whether muted is decided when the time comes.
     void playAfter(double delayMs, std::string_view effect);

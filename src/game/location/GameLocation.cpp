@@ -6,6 +6,7 @@
 #include "engine/scene/VectorLayer.h"
 #include "engine/scene/VectorScene.h"
 #include "physics/DebugDraw.h"
+#include "game/app/Application.h"
 #include "game/data/LevelModel.h"
 #include "game/location/LevelAnimations.h"
 #include "game/location/LocationBuilder.h"
@@ -13,6 +14,8 @@
 #include "game/location/elements/tips/TipsController.h"
 #include "game/location/walkthrough/ActionPlayer.h"
 #include "game/location/walkthrough/ActionRecorder.h"
+#include "media/EffectsPlayer.h"
+#include "media/Sounds.h"
 #include "motion/TweenManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/TemplateBodyFactory.h"
@@ -98,6 +101,7 @@ void GameLocation::stopEngine() {
 
 void GameLocation::start() {
     for (const auto& layer : {backLayer, middleLayer, foreLayer}) layer->reserve(PICTURES_JOINING);
+    app::Application::instance().sound().prepare(media::Sounds::effects());
     engine->start();
     engine->doStepsForce(3);
 }
