@@ -33,7 +33,7 @@ public:
         }
     };
     // At most this many areas a frame; more marked areas are gathered on a coarser grid.
-    static constexpr int MAX_AREAS = 12;
+    static constexpr int MAX_AREAS = 24;
     // Side of the finest grid cell, in pixels.
     static constexpr int CELL = 32;
     // Above this share of the frame marked, one drawing of the whole frame is cheaper.

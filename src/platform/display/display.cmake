@@ -22,3 +22,9 @@ if(NOT font_outputs)
 endif()
 add_custom_target(boltreef_fonts ALL DEPENDS ${font_outputs})
 add_dependencies(boltreef_platform boltreef_fonts)
+
+if(BOLTREEF_WEB)
+  # The blitter's four-pixel paths in WebAssembly's vector instructions (Emscripten maps the
+  # SSE2 intrinsics onto them): most of a frame's pixels go through them.
+  set_source_files_properties(display/AffineBlit.cpp PROPERTIES COMPILE_OPTIONS "-msimd128;-msse2")
+endif()

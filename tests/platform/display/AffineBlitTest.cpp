@@ -207,7 +207,7 @@ TEST(AffineBlitTest, CopyMatchesTheReferenceAtWholePixelOffsets) {
         slow.buffer.pixels = slow.pixels.data();
         const int dx = offset(rng), dy = offset(rng);
         AffineBlit::copy(src.buffer, fast.buffer, dx, dy);
-        referenceComposite(src.buffer, slow.buffer, Matrix{1, 0, 0, 1, -dx, -dy}, false);
+        referenceComposite(src.buffer, slow.buffer, Matrix{1, 0, 0, 1, -static_cast<double>(dx), -static_cast<double>(dy)}, false);
         for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
             const std::uint32_t mask = fast.buffer.opaque ? 0xFFFFFFu : 0xFFFFFFFFu;
             ASSERT_EQ(fast.pixels[i] & mask, slow.pixels[i] & mask) << "round " << round << " pixel " << i;
