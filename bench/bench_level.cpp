@@ -1,10 +1,12 @@
 // One whole frame of each playable level (walkthrough recorder and player, physics, every
 // component, and drawing the stage) at scale 1 and 2, after 60 warm-up ticks: replaying the level's
-// walkthrough (taps, pick-ups and blasts make their pictures then, so those frames allocate), and
-// left alone, where a running level must not allocate at all. Frames are drawn as the game draws
-// them, again only where something changed; levelFrameWhole draws every pixel of every frame of
-// the replay (the worst case: the first frame, or a frame where everything moves). And the
-// restart the R key makes: dispose the level, build it again, the three forced ticks and the
+// walkthrough, whose pick-ups, taps, sounds and tweens allocate nothing once the level is built
+// (what still does: elements built from a burst bubble's contents, and the bodies, states and
+// animations that cannons, spiders, air flows, sharks, crabs and bombs make when they change),
+// and left alone, where a running level must not allocate at all. Frames are drawn as the game
+// draws them, again only where something changed; levelFrameWhole draws every pixel of every
+// frame of the replay (the worst case: the first frame, or a frame where everything moves). And
+// the restart the R key makes: dispose the level, build it again, the three forced ticks and the
 // first drawn frame.
 // Goals on the heaviest level: a frame at most 1 ms at scale 1 and 3 ms at scale 2 (median), a
 // restart at most 30 ms at scale 2.
@@ -102,6 +104,7 @@ private:
 void frames(benchmark::State& state, bool replay, bool wholeFrames = false) {
     LevelBench bench(static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), replay, wholeFrames);
     long allocations = 0;
+    long runningTicks = 0;
     for (auto _ : state) {
         if (bench.needsRestart()) {
             state.PauseTiming();
@@ -114,11 +117,15 @@ void frames(benchmark::State& state, bool replay, bool wholeFrames = false) {
         const long made = bench::allocationCount() - before;
         // The tick that ends the level builds its outcome (saved result, sound, log line) once
         // a run; only the ticks of a running level count.
-        if (!bench.needsRestart()) allocations += made;
+        if (!bench.needsRestart()) {
+            allocations += made;
+            ++runningTicks;
+        }
     }
     if (replay) {
+        // Over the ticks counted: the tick that ends a run is left out of both.
         state.counters["allocations_per_tick"] =
-            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+            benchmark::Counter(runningTicks == 0 ? 0.0 : static_cast<double>(allocations) / static_cast<double>(runningTicks));
     } else {
         bench::reportAllocationsPerTick(state, allocations);
     }

@@ -17,13 +17,19 @@ EffectsPlayer::RandomSource defaultRandom() {
 }  // namespace
 
 EffectsPlayer::EffectsPlayer(platform::audio::ISoundSystem& sounds, RandomSource random)
-    : sounds_(&sounds), random_(random ? std::move(random) : defaultRandom()) {}
+    : sounds_(&sounds), random_(random ? std::move(random) : defaultRandom()) {
+    playing_.reserve(PLAYING_KEPT);
+}
 
 EffectsPlayer::~EffectsPlayer() {
     for (Record& record : playing_) record.channel->completeEvent().removeListener(record.endListener);
     if (platform::Runtime::isInstalled()) {
         for (auto id : pendingTimers_) platform::Runtime::instance().timers().cancel(id);
     }
+}
+
+void EffectsPlayer::prepare(const SoundList& effects) {
+    for (const std::string& effect : effects) sounds_->load(effect);
 }
 
 void EffectsPlayer::play(std::string_view effect) {

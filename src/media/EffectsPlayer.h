@@ -21,6 +21,7 @@ class EffectsPlayer : public IMuteable {
 public:
     static constexpr double DEFAULT_VOLUME = 0.7;
     static constexpr double DEFAULT_SAFE_INTERVAL = 100;  // milliseconds
+    static constexpr std::size_t PLAYING_KEPT = 16;       // effects at once before the list grows
     // Uniform in [0, 1): picks group members.
     using RandomSource = std::function<double()>;
 
@@ -28,6 +29,9 @@ public:
     ~EffectsPlayer() override;
     EffectsPlayer(const EffectsPlayer&) = delete;
     EffectsPlayer& operator=(const EffectsPlayer&) = delete;
+
+    // Loads `effects` now (ISoundSystem::load), so that the first play of each allocates nothing.
+    void prepare(const SoundList& effects);
 
     void play(std::string_view effect);
     // Plays after `delayMs`; whether muted is decided when the time comes.

@@ -24,4 +24,9 @@ const SoundList& Sounds::all() {
     return names;
 }
 
+const SoundList& Sounds::effects() {
+    static const SoundList names(all().begin() + static_cast<std::ptrdiff_t>(music().size()), all().end());
+    return names;
+}
+
 }  // namespace boltreef::media

@@ -39,6 +39,8 @@ public:
     // Every sound file the game needs: music, effects and group members.
     static const SoundList& all();
     static const SoundList& music();
+    // Every name of `all` that is not music: the effects.
+    static const SoundList& effects();
 
 private:
     // Only reached through their groups.

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "motion/NumberProperty.h"
 #include "motion/ScaleProperty.h"
 #include "motion/VolumeProperty.h"
 #include "motion/filter/FilterProperty.h"
@@ -29,10 +28,10 @@ std::unordered_map<std::string, PropertyFactory>& table() {
 
 void registerSpecialProperty(std::string name, PropertyFactory factory) { table()[std::move(name)] = std::move(factory); }
 
-std::unique_ptr<ITweenProperty> createProperty(const std::string& name) {
+std::unique_ptr<ITweenProperty> createSpecialProperty(const std::string& name) {
     auto special = table().find(name);
     if (special != table().end()) return special->second();
-    return std::make_unique<NumberProperty>(name);
+    return nullptr;
 }
 
 }  // namespace boltreef::motion::motion_internal

@@ -11,7 +11,7 @@ using PropertyFactory = std::function<std::unique_ptr<ITweenProperty>()>;
 
 // The table of special property names ("$scale", "$volume", "$filter"), filled on first use.
 void registerSpecialProperty(std::string name, PropertyFactory factory);
-// The special property of that name, else a plain NumberProperty for it.
-std::unique_ptr<ITweenProperty> createProperty(const std::string& name);
+// The special property of that name, else nullptr.
+std::unique_ptr<ITweenProperty> createSpecialProperty(const std::string& name);
 
 }  // namespace boltreef::motion::motion_internal

@@ -18,7 +18,17 @@ double clockNow() { return platform::Runtime::isInstalled() ? platform::Runtime:
 
 }  // namespace
 
-TweenManager::TweenManager() : defaultEasing_(easing::Quad::easeOut) {}
+TweenManager::TweenManager() : defaultEasing_(easing::Quad::easeOut) {
+    targets_.reserve(TARGETS_KEPT);
+    spareTargets_.reserve(TARGETS_KEPT);
+    // The spare entries are made now, each with room for a few tweens of its target, under keys
+    // that only stand in until an entry is taken.
+    for (std::size_t i = 0; i < TARGETS_KEPT; ++i) {
+        auto entry = targets_.try_emplace(reinterpret_cast<const INumericProperties*>(i + 1)).first;
+        entry->second.reserve(TWEENS_PER_TARGET_KEPT);
+        spareTargets_.push_back(targets_.extract(entry));
+    }
+}
 
 TweenManager::~TweenManager() {
     *alive_ = false;
@@ -46,7 +56,7 @@ void TweenManager::registerSpecialProperty(std::string name, PropertyFactory fac
 Tweener& TweenManager::tween(std::shared_ptr<INumericProperties> target, double durationMs) {
     if (!target) throw common::errors::NullPointerError("Target cannot be null");
     auto* raw = target.get();
-    std::shared_ptr<Tweener> tweener(new Tweener(*this, std::move(target), raw, durationMs));
+    std::shared_ptr<Tweener> tweener = Tweener::make(*this, std::move(target), raw, durationMs);
     Tweener& result = *tweener;
     add(std::move(tweener));
     return result;
@@ -54,11 +64,13 @@ Tweener& TweenManager::tween(std::shared_ptr<INumericProperties> target, double 
 
 Tweener& TweenManager::tween(INumericProperties* target, double durationMs) {
     if (target == nullptr) throw common::errors::NullPointerError("Target cannot be null");
-    std::shared_ptr<Tweener> tweener(new Tweener(*this, nullptr, target, durationMs));
+    std::shared_ptr<Tweener> tweener = Tweener::make(*this, nullptr, target, durationMs);
     Tweener& result = *tweener;
     add(std::move(tweener));
     return result;
 }
+
+void TweenManager::reserve(std::size_t count) { Tweener::reservePool(count); }
 
 void TweenManager::pauseAll() {
     if (paused_) return;
@@ -152,7 +164,18 @@ void TweenManager::onFrame() {
 
 void TweenManager::add(std::shared_ptr<Tweener> tweener) {
     ++tweensCount_;
-    targets_[tweener->target_].push_back(tweener.get());
+    auto entry = targets_.find(tweener->target_);
+    if (entry == targets_.end()) {
+        if (spareTargets_.empty()) {
+            entry = targets_.try_emplace(tweener->target_).first;
+        } else {
+            TargetTable::node_type spare = std::move(spareTargets_.back());
+            spareTargets_.pop_back();
+            spare.key() = tweener->target_;
+            entry = targets_.insert(std::move(spare)).position;
+        }
+    }
+    entry->second.push_back(tweener.get());
     tweener->prev_ = nullptr;
     if (head_) head_->prev_ = tweener.get();
     tweener->next_ = std::move(head_);
@@ -165,7 +188,13 @@ void TweenManager::takeOut(Tweener& tweener) {
     auto entry = targets_.find(tweener.target_);
     if (entry != targets_.end()) {
         std::erase(entry->second, &tweener);
-        if (entry->second.empty()) targets_.erase(entry);
+        if (entry->second.empty()) {
+            if (spareTargets_.size() < TARGETS_KEPT) {
+                spareTargets_.push_back(targets_.extract(entry));
+            } else {
+                targets_.erase(entry);
+            }
+        }
     }
     // The caller holds `tweener` alive while it is unlinked.
     if (tweener.next_) tweener.next_->prev_ = tweener.prev_;

@@ -27,6 +27,10 @@ public:
 
     static constexpr double DEFAULT_DURATION = 500;  // milliseconds
 
+    // Room for this many targets at once without allocating.
+    static constexpr std::size_t TARGETS_KEPT = 32;
+    static constexpr std::size_t TWEENS_PER_TARGET_KEPT = 4;
+
     TweenManager();
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
@@ -49,6 +53,10 @@ public:
     // alive until the tween ends or `removeTweensOf` and a tick have dropped it.
     Tweener& tween(std::shared_ptr<common::reflection::INumericProperties> target, double durationMs = -1);
     Tweener& tween(common::reflection::INumericProperties* target, double durationMs = -1);
+
+    // Makes sure `count` tweens can run at once, on all managers together, before one allocates:
+    // a level asks for room for its tweens while it is built.
+    static void reserve(std::size_t count);
 
     // Freezes every tween (no-op when paused already); `resumeAll` continues them where they stood.
     void pauseAll();
@@ -91,7 +99,10 @@ private:
     double currentTime_ = 0;                   // milliseconds, of the tick being processed
     double defaultDuration_ = DEFAULT_DURATION;
     int tweensCount_ = 0;
-    std::unordered_map<const common::reflection::INumericProperties*, std::vector<Tweener*>> targets_;
+    using TargetTable = std::unordered_map<const common::reflection::INumericProperties*, std::vector<Tweener*>>;
+    TargetTable targets_;
+    // Entries of targets whose tweens have all gone, with their lists' room, for the next targets.
+    std::vector<TargetTable::node_type> spareTargets_;
     easing::Easing defaultEasing_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed, seen by a running tick
 };

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/events/InlineFunction.h"
 #include "common/reflection/INumericProperties.h"
 #include "motion/ITweenProperty.h"
+#include "motion/NumberProperty.h"
 #include "motion/TweenValue.h"
 #include "motion/easing/Easing.h"
 
@@ -22,11 +24,14 @@ class TweenManager;
 //     tween(tip, 400).tween(100).to("alpha", 1);   // a 400 ms wait, then a 100 ms fade
 //
 // The manager owns its tweeners: the reference a call returns is for configuring right away and
-// must not be kept past the tween's end. Names starting with "$" are special properties
-// ("$scale", "$volume", "$filter", see TweenManager::registerSpecialProperty).
+// must not be kept past the tween's end: an ended tweener is kept for a later tween, so that
+// starting a tween in play allocates nothing once as many have run at once before (see
+// TweenManager::reserve). Names starting with "$" are special properties ("$scale", "$volume",
+// "$filter", see TweenManager::registerSpecialProperty).
 class Tweener {
 public:
-    using Handler = std::function<void()>;
+    // Room for a bound callback with its guard, so that handlers are kept without a heap block.
+    using Handler = common::events::InlineFunction<void(), 128>;
     using EndValues = std::vector<std::pair<std::string, TweenValue>>;
 
     Tweener(const Tweener&) = delete;
@@ -78,11 +83,24 @@ private:
     struct Property {
         std::string name;
         TweenValue endValue;
-        std::unique_ptr<ITweenProperty> property;
+        NumberProperty number;                    // a plain property is kept here...
+        std::unique_ptr<ITweenProperty> special;  // ...a special one here
+        ITweenProperty& property() { return special ? *special : number; }
+    };
+    // Gives a dropped tweener back to the pool rather than deleting it.
+    struct Recycle {
+        void operator()(Tweener* tweener) const noexcept;
     };
 
     Tweener(TweenManager& manager, std::shared_ptr<common::reflection::INumericProperties> owner,
             common::reflection::INumericProperties* target, double durationMs);
+    // A tweener from the pool (or a new one), configured as the constructor does.
+    static std::shared_ptr<Tweener> make(TweenManager& manager, std::shared_ptr<common::reflection::INumericProperties> owner,
+                                         common::reflection::INumericProperties* target, double durationMs);
+    // Fills the pool up to `count` idle tweeners.
+    static void reservePool(std::size_t count);
+    // Lets go of everything the tween held (target, handlers, successors), keeping its storage.
+    void release() noexcept;
 
     template <class F, class... Args>
     static Handler bindHandler(F&& handler, Args&&... arguments) {

@@ -29,6 +29,13 @@ public:
         taken_.assign(live_.size(), 0);
     }
 
+    // Room for `count` handles, so that the first queues of a level allocate nothing either.
+    void reserve(std::size_t count) {
+        queued_.reserve(count);
+        live_.reserve(count);
+        taken_.reserve(count);
+    }
+
     // True the first time it is asked for a handle that was live at `collect`.
     bool take(const void* handle);
 

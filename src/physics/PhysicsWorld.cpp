@@ -67,6 +67,14 @@ PhysicsWorld::PhysicsWorld(bool allowSleeping)
     collisionManager_ = std::make_unique<CollisionManager>(*this);
     b2BodyDef groundDef;
     groundBody_ = boxWorld_->CreateBody(&groundDef);
+    // Bodies and joints that go in play are queued without allocating.
+    constexpr std::size_t QUEUE_ROOM = 32;
+    bodiesToRemove_.reserve(QUEUE_ROOM);
+    bodiesBeingRemoved_.reserve(QUEUE_ROOM);
+    jointsToRemove_.reserve(QUEUE_ROOM);
+    jointsBeingRemoved_.reserve(QUEUE_ROOM);
+    afterStep_.reserve(QUEUE_ROOM);
+    liveHandles_.reserve(QUEUE_ROOM);
 }
 
 PhysicsWorld::~PhysicsWorld() {

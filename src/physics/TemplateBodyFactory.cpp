@@ -27,8 +27,9 @@ Matrix markerTransform(const DisplayObject& marker, const DisplayObject& graphic
 
 common::geometry::Vector2 toVector(const Point& point) { return {point.x, point.y}; }
 
-std::string describe(const DisplayObject& graphic, const DisplayObject& marker) {
-    return "template '" + graphic.name() + "' marker '" + marker.name() + "'";
+// "template 'McBox1' marker 'shBody'", written into `context`.
+void describe(const DisplayObject& graphic, const DisplayObject& marker, std::string& context) {
+    context.assign("template '").append(graphic.name()).append("' marker '").append(marker.name()).append("'");
 }
 
 }  // namespace
@@ -45,8 +46,15 @@ bool TemplateBodyFactory::isCircleMarker(const DisplayContainer& marker) { retur
 
 std::vector<TemplateBodyFactory::Vector2> TemplateBodyFactory::polygonVertices(const DisplayContainer& marker,
                                                                                const DisplayObject& graphic) {
-    const Matrix transform = markerTransform(marker, graphic);
     std::vector<Vector2> vertices;
+    polygonVertices(marker, graphic, vertices);
+    return vertices;
+}
+
+void TemplateBodyFactory::polygonVertices(const DisplayContainer& marker, const DisplayObject& graphic,
+                                          std::vector<Vector2>& vertices) {
+    const Matrix transform = markerTransform(marker, graphic);
+    vertices.clear();
     std::string name;
     for (int number = 1;; ++number) {
         name.assign(1, 'p');
@@ -57,7 +65,6 @@ std::vector<TemplateBodyFactory::Vector2> TemplateBodyFactory::polygonVertices(c
     }
     const int mirrored = sign(marker.scaleX()) * sign(marker.scaleY()) * sign(graphic.scaleX()) * sign(graphic.scaleY());
     if (mirrored < 0) std::reverse(vertices.begin(), vertices.end());
-    return vertices;
 }
 
 std::optional<TemplateBodyFactory::Circle> TemplateBodyFactory::circleOf(const DisplayContainer& marker,
@@ -77,15 +84,16 @@ std::shared_ptr<PhysicsBody> TemplateBodyFactory::createBody(const DisplayContai
         auto child = graphic.getChildAt(i);
         if (!isShapeMarker(*child)) continue;
         const auto& marker = static_cast<const DisplayContainer&>(*child);
-        const std::string context = describe(graphic, marker);
+        describe(graphic, marker, context_);
         if (isCircleMarker(marker)) {
             if (auto circle = circleOf(marker, graphic)) {
-                body->addCircle(circle->center, circle->radius, material, marker.name(), context);
+                body->addCircle(circle->center, circle->radius, material, marker.name(), context_);
             } else {
-                logger_.error("Circle marker without p0:", context);
+                logger_.error("Circle marker without p0:", context_);
             }
         } else {
-            body->addPolygon(polygonVertices(marker, graphic), material, marker.name(), context);
+            polygonVertices(marker, graphic, vertices_);
+            body->addPolygon(vertices_, material, marker.name(), context_);
         }
     }
     return body;

@@ -48,11 +48,16 @@ public:
     // The vertices a polygon marker gives, through the marker's and the template's transforms, reversed when
     // the marker is mirrored an odd number of times.
     static std::vector<Vector2> polygonVertices(const DisplayContainer& marker, const DisplayObject& graphic);
+    // The same into `vertices`, in the room it has.
+    static void polygonVertices(const DisplayContainer& marker, const DisplayObject& graphic, std::vector<Vector2>& vertices);
     // None when the marker has no "p0".
     static std::optional<Circle> circleOf(const DisplayContainer& marker, const DisplayObject& graphic);
 
 private:
     std::shared_ptr<PhysicsWorld> world_;
+    // Kept between bodies, so that a body made in play needs no new room for them.
+    std::vector<Vector2> vertices_;
+    std::string context_;
     common::logging::Logger logger_{common::logging::LogSender::ofClass("boltreef::physics::TemplateBodyFactory")};
 };
 

@@ -28,7 +28,7 @@ public:
     int frameRate() const { return frames_.frameRate(); }
 
     // Starts a one-shot timer of `delayMs` from now.
-    TimerQueue::TimerId startTimer(double delayMs, std::function<void()> callback) {
+    TimerQueue::TimerId startTimer(double delayMs, TimerQueue::Callback callback) {
         return timers_.start(now(), delayMs, std::move(callback));
     }
 

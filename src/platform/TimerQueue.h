@@ -1,18 +1,25 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
+
+#include "common/events/InlineFunction.h"
 
 namespace boltreef::platform {
 
 // One-shot timers on the program's one thread. The backend calls `fireDue` with
 // the clock's time; timers due by then fire in order of due time, then of start.
+// The pending timers are few: they are kept in one list in firing order, whose room
+// stays, so that starting a timer in play allocates nothing.
 class TimerQueue {
 public:
     using TimerId = std::uint64_t;
+    using Callback = common::events::InlineFunction<void()>;
+
+    TimerQueue();
 
     // Fires `callback` once, `delayMs` after `nowMs`. Returns an id for `cancel`.
-    TimerId start(double nowMs, double delayMs, std::function<void()> callback);
+    TimerId start(double nowMs, double delayMs, Callback callback);
     // True when a pending timer was stopped.
     bool cancel(TimerId id);
     bool isPending(TimerId id) const;
@@ -25,13 +32,14 @@ public:
     double nextDueTime() const;
 
 private:
-    struct Key {
+    struct Timer {
         double due;
         TimerId id;
-        bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
+        Callback callback;
     };
-    std::map<Key, std::function<void()>> timers_;
-    std::map<TimerId, double> dueById_;
+    std::vector<Timer>::iterator find(TimerId id);
+
+    std::vector<Timer> timers_;  // by due time, then by id
     TimerId lastId_ = 0;
 };
 

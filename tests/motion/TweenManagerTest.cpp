@@ -361,3 +361,39 @@ TEST_F(SharedTweenManagerTest, OwnManagerFreezesWhileTheSharedOneKeepsRunning) {
 }
 
 }  // namespace
+
+// Ended tweeners are kept and handed to later tweens: a kept one must come back with nothing of
+// its last tween (handlers, properties, successors, target), and one still running or waiting in a
+// chain must never be handed out.
+TEST_F(TweenManagerTest, ATweenerHandedOutAgainCarriesNothingOverAndRunningOnesAreNotReused) {
+    TestTarget other;
+    int firstCompletions = 0;
+    linear(sprite, 300).to("x", 300);  // runs on while the others end and start
+    linear(other, 10).to("y", 10).onComplete([&] { ++firstCompletions; }).tween(20).to("alpha", 1).onComplete([&] {
+        log.push_back("chain done");
+    });
+    frameAfter(10);
+    frameAfter(20);  // the first link ends, its successor is waiting for the next tick
+    EXPECT_EQ(firstCompletions, 1);
+    linear(other, 10).to("x", 7);  // must not take the successor's place
+    framesOf(3, 20);
+    EXPECT_EQ(log, std::vector<std::string>{"chain done"});
+    EXPECT_EQ(other["alpha"], 1);
+    EXPECT_EQ(other["x"], 7);
+
+    // Every tween so far but the long one has ended: new ones reuse their tweeners.
+    int laterCompletions = 0;
+    for (const char* name : {"y", "scaleX", "scaleY"}) linear(other, 10).to(name, 100).onComplete([&] { ++laterCompletions; });
+    const int writesOfX = other.writes;
+    framesOf(2, 10);
+    EXPECT_EQ(laterCompletions, 3);
+    EXPECT_EQ(firstCompletions, 1);  // no handler of an earlier tween runs again
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(other["x"], 7);  // nor does one of its properties
+    EXPECT_GT(other.writes, writesOfX);
+    EXPECT_EQ(other["scaleY"], 100);
+    EXPECT_LT(sprite["x"], 300);  // the long tween is still on its way
+    framesOf(10, 30);
+    EXPECT_EQ(sprite["x"], 300);
+    EXPECT_EQ(manager.tweensCount(), 0);
+}

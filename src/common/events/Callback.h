@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/events/CallbackKey.h"
+#include "common/events/InlineFunction.h"
 
 namespace boltreef::common::events {
 
@@ -68,7 +69,7 @@ public:
     bool operator==(const Callback& other) const { return key_ == other.key_; }
 
 private:
-    std::function<void(Args...)> function_;
+    InlineFunction<void(Args...)> function_;  // a bound method or a small lambda stays inside
     CallbackKey key_;
     std::weak_ptr<const void> guard_;
     bool guarded_ = false;

@@ -57,7 +57,7 @@ std::string ElementBase::toString() const { return std::string(className()) + "[
 void ElementBase::initialize(Engine& engine) {
     initializeChildren(engine);
     if (initialized_) throw AlreadyInitializedError();
-    if (name_.empty()) name_ = engine.nameManager().getUniqueName(className());
+    if (name_.empty()) engine.nameManager().assignUniqueName(name_, className());
     engine_ = &engine;
     initialized_ = true;
     afterInitialize();

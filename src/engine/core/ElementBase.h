@@ -18,7 +18,11 @@ public:
     static constexpr std::string_view PATH_SEPARATOR = "/";
     using DisposeEvent = common::events::EventSender<ElementBase>;
 
-    ElementBase() = default;
+    // Room for a generated name ("BitmapClipRenderer123"), so that an element made ahead and
+    // added in play is named without allocating.
+    static constexpr std::size_t NAME_ROOM = 31;
+
+    ElementBase() { name_.reserve(NAME_ROOM); }
     virtual ~ElementBase();
     ElementBase(const ElementBase&) = delete;
     ElementBase& operator=(const ElementBase&) = delete;

@@ -26,6 +26,11 @@ void VectorLayer::addItem(IVectorRenderer& renderer) {
     items_.push_back(&renderer);
 }
 
+void VectorLayer::reserve(std::size_t extra) {
+    items_.reserve(items_.size() + extra);
+    content_->reserveChildren(static_cast<std::size_t>(content_->numChildren()) + extra);
+}
+
 void VectorLayer::removeItem(IVectorRenderer& renderer) {
     auto it = std::find(items_.begin(), items_.end(), &renderer);
     if (it == items_.end()) throw common::errors::ItemNotFoundError();

@@ -22,6 +22,9 @@ public:
     // The picture goes to the renderer's child index when that is a place among the
     // pictures already here, on top otherwise. An item added twice: ItemAlreadyExistsError.
     void addItem(IVectorRenderer& renderer);
+    // Room for `extra` more pictures than the layer shows now: pictures that join in play
+    // (points labels, blasts) then allocate nothing.
+    void reserve(std::size_t extra);
     // Not an item: ItemNotFoundError.
     void removeItem(IVectorRenderer& renderer);
     bool hasItem(const IVectorRenderer& renderer) const;

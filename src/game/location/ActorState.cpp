@@ -4,7 +4,6 @@
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
-#include "game/location/LocationTemplates.h"
 #include "physics/TemplateBodyFactory.h"
 #include "platform/display/DisplayContainer.h"
 
@@ -22,10 +21,9 @@ ActorEntity& ActorState::entity() const {
 
 std::shared_ptr<physics::PhysicsBody> ActorState::createBody(const std::string& graphic,
                                                              const physics::Material* material) {
-    auto picture = LocationTemplates::instantiate(graphic);
-    picture->setScaleX(entity().flipped() ? -1 : 1);
-    LocationTemplates::stopAll(*picture);
-    return loc().bodyFactory->createBody(*picture, material);
+    platform::display::DisplayContainer& picture = loc().bodyTemplate(graphic);
+    picture.setScaleX(entity().flipped() ? -1 : 1);
+    return loc().bodyFactory->createBody(picture, material);
 }
 
 std::shared_ptr<engine::rendering::BitmapClipRenderer> ActorState::replacementAnimation(

@@ -35,8 +35,8 @@ public:
     ActorEntity& entity() const;
 
 protected:
-    // A body of a fresh, unscaled instance of `graphic` (mirrored when the actor is flipped), for
-    // states that change an actor's shape.
+    // A body outlined by the unscaled picture of `graphic` (mirrored when the actor is flipped), for
+    // states that change an actor's shape; see GameLocation::bodyTemplate.
     std::shared_ptr<physics::PhysicsBody> createBody(const std::string& graphic, const physics::Material* material);
     // The animation that is to take the actor's picture's place (ActorEntity::setRenderer): the one
     // made ahead (GameLocation::prepareAnimation), on the middle layer when the actor shows no

@@ -6,12 +6,17 @@
 #include "engine/scene/VectorLayer.h"
 #include "engine/scene/VectorScene.h"
 #include "physics/DebugDraw.h"
+#include "game/app/Application.h"
 #include "game/data/LevelModel.h"
 #include "game/location/LevelAnimations.h"
 #include "game/location/LocationBuilder.h"
+#include "game/location/LocationTemplates.h"
 #include "game/location/elements/tips/TipsController.h"
 #include "game/location/walkthrough/ActionPlayer.h"
 #include "game/location/walkthrough/ActionRecorder.h"
+#include "media/EffectsPlayer.h"
+#include "media/Sounds.h"
+#include "motion/TweenManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/TemplateBodyFactory.h"
 #include "platform/display/DisplayContainer.h"
@@ -21,6 +26,12 @@ namespace boltreef::game::location {
 using common::errors::GameError;
 
 namespace {
+// Tweens a level may run at once (points labels, tips, the cannon's barrel), made ready before it
+// starts so that none of its moments allocates one.
+constexpr std::size_t TWEENS_AT_ONCE = 32;
+// Pictures that may join a layer in play.
+constexpr std::size_t PICTURES_JOINING = 32;
+
 std::unique_ptr<GameLocation>& currentLocation() {
     static std::unique_ptr<GameLocation> location;
     return location;
@@ -67,6 +78,7 @@ GameLocation::GameLocation()
       middleLayer(std::make_shared<engine::scene::VectorLayer>()),
       foreLayer(std::make_shared<engine::scene::VectorLayer>()),
       tips(std::make_shared<elements::tips::TipsController>(content)) {
+    motion::TweenManager::reserve(TWEENS_AT_ONCE);
     // This order is the order of initialization, and so of ticking.
     engine->addComponent(actionRecorder);
     engine->addComponent(actionPlayer);
@@ -88,6 +100,8 @@ void GameLocation::stopEngine() {
 }
 
 void GameLocation::start() {
+    for (const auto& layer : {backLayer, middleLayer, foreLayer}) layer->reserve(PICTURES_JOINING);
+    app::Application::instance().sound().prepare(media::Sounds::effects());
     engine->start();
     engine->doStepsForce(3);
 }
@@ -123,6 +137,16 @@ std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::createAnima
 std::shared_ptr<engine::rendering::BitmapClipRenderer> GameLocation::prepareAnimation(const std::string& graphic) const {
     LevelAnimations::ensureRendered(graphic);
     return std::make_shared<engine::rendering::BitmapClipRenderer>(engine::cache::BitmapCache::framesOf(graphic));
+}
+
+platform::display::DisplayContainer& GameLocation::bodyTemplate(const std::string& graphic) {
+    auto kept = bodyTemplates_.find(graphic);
+    if (kept == bodyTemplates_.end()) {
+        auto picture = LocationTemplates::instantiate(graphic);
+        LocationTemplates::stopAll(*picture);
+        kept = bodyTemplates_.emplace(graphic, std::move(picture)).first;
+    }
+    return *kept->second;
 }
 
 bool GameLocation::paused() const { return engine->paused(); }

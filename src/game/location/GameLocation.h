@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,10 @@ public:
     // The same on no layer, so nothing shows yet: made while the level is built for a moment of
     // play (a vanishing clip, a blast), so that the moment itself makes no new pictures.
     std::shared_ptr<engine::rendering::BitmapClipRenderer> prepareAnimation(const std::string& graphic) const;
+    // The unscaled, stopped picture of `graphic` that bodies are outlined from, made on first
+    // request and kept with the level: states that change an actor's body in play read it again.
+    // Processors ask for it while the level is built, so that no moment of play makes it.
+    platform::display::DisplayContainer& bodyTemplate(const std::string& graphic);
 
     // Starts the engine and forces three ticks: the first takes the tree's processors in, the next
     // two run them, so the first shown frame is tick 4.
@@ -117,6 +122,7 @@ public:
 
 private:
     bool debugDrawEnabled_ = false;
+    std::map<std::string, std::shared_ptr<platform::display::DisplayContainer>, std::less<>> bodyTemplates_;
     // Stops the engine if it runs; safe on a level that never started.
     void stopEngine();
 };

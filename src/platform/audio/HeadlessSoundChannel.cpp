@@ -16,6 +16,19 @@ HeadlessSoundChannel::HeadlessSoundChannel(std::string soundName, double volume,
 
 HeadlessSoundChannel::~HeadlessSoundChannel() { cancelTimer(); }
 
+bool HeadlessSoundChannel::isReusable(long holders) {
+    return !isPlaying() && weak_from_this().use_count() <= holders && completeEvent().listenerCount() == 0;
+}
+
+void HeadlessSoundChannel::reuse(const std::string& soundName, double volume, double passMs, int loops) {
+    cancelTimer();
+    restart(soundName, volume);
+    passMs_ = std::max(MIN_PASS_MS, passMs);
+    loops_ = loops;
+    passesPlayed_ = 0;
+    startTime_ = 0;
+}
+
 void HeadlessSoundChannel::start() {
     startTime_ = Runtime::instance().now();
     schedulePass();

@@ -15,6 +15,11 @@ public:
 
     // Starts the first pass now (Runtime clock).
     void start();
+    // Whether the system may take this channel for another sound: it has ended, and nothing holds
+    // it or listens to it any more (`holders`: the system's own references).
+    bool isReusable(long holders);
+    // The channel as new for another sound, not yet started.
+    void reuse(const std::string& soundName, double volume, double passMs, int loops);
     // Passes completed so far.
     int passesPlayed() const { return passesPlayed_; }
     double startTime() const { return startTime_; }

@@ -6,7 +6,15 @@
 
 namespace boltreef::platform::audio {
 
-HeadlessSoundSystem::HeadlessSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+namespace {
+constexpr std::size_t CHANNELS_KEPT = 32;  // room made at once for this many channels
+constexpr std::size_t LOG_ROOM = 1024;      // and for this many starts in the log
+}  // namespace
+
+HeadlessSoundSystem::HeadlessSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {
+    channels_.reserve(CHANNELS_KEPT);
+    startLog_.reserve(LOG_ROOM);
+}
 
 void HeadlessSoundSystem::define(const std::string& name, double lengthMs) {
     lengths_[name] = lengthMs;
@@ -35,9 +43,19 @@ bool HeadlessSoundSystem::load(const std::string& name) {
 
 std::shared_ptr<SoundChannel> HeadlessSoundSystem::play(const std::string& name, int loops, double volume) {
     if (!load(name)) return nullptr;
-    auto channel = std::make_shared<HeadlessSoundChannel>(name, volume, lengths_[name], std::max(0, loops));
+    const double passMs = lengths_[name];
+    const int passes = std::max(0, loops);
+    auto reusable = std::find_if(channels_.begin(), channels_.end(), [](const auto& channel) { return channel->isReusable(1); });
+    std::shared_ptr<HeadlessSoundChannel> channel;
+    if (reusable != channels_.end()) {
+        // Moved to the end, so that the list stays in start order.
+        channel = std::move(*reusable);
+        channels_.erase(reusable);
+        channel->reuse(name, volume, passMs, passes);
+    } else {
+        channel = std::make_shared<HeadlessSoundChannel>(name, volume, passMs, passes);
+    }
     channel->start();
-    prune();
     channels_.push_back(channel);
     startLog_.push_back(name);
     return channel;
@@ -46,17 +64,14 @@ std::shared_ptr<SoundChannel> HeadlessSoundSystem::play(const std::string& name,
 double HeadlessSoundSystem::lengthMs(const std::string& name) { return load(name) ? lengths_[name] : -1.0; }
 
 std::size_t HeadlessSoundSystem::playingCount() const {
-    prune();
-    return channels_.size();
+    return static_cast<std::size_t>(
+        std::count_if(channels_.begin(), channels_.end(), [](const auto& channel) { return channel->isPlaying(); }));
 }
 
 std::vector<std::shared_ptr<HeadlessSoundChannel>> HeadlessSoundSystem::playingChannels() const {
-    prune();
-    return channels_;
-}
-
-void HeadlessSoundSystem::prune() const {
-    std::erase_if(channels_, [](const auto& channel) { return !channel->isPlaying(); });
+    std::vector<std::shared_ptr<HeadlessSoundChannel>> playing;
+    std::copy_if(channels_.begin(), channels_.end(), std::back_inserter(playing), [](const auto& channel) { return channel->isPlaying(); });
+    return playing;
 }
 
 }  // namespace boltreef::platform::audio

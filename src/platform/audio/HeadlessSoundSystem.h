@@ -34,14 +34,15 @@ public:
     const std::vector<std::string>& startLog() const { return startLog_; }
 
 private:
-    void prune() const;
 
     common::logging::Logger logger_{"HeadlessSoundSystem"};
     std::filesystem::path folder_;
     std::map<std::string, double, std::less<>> lengths_;  // milliseconds per pass
     // Sounds that could not be loaded: not looked for again, and reported once.
     std::set<std::string, std::less<>> missing_;
-    mutable std::vector<std::shared_ptr<HeadlessSoundChannel>> channels_;
+    // Every channel made, playing or not: one that has ended and that nobody holds any more is
+    // taken again for the next sound, so that playing a sound allocates nothing.
+    std::vector<std::shared_ptr<HeadlessSoundChannel>> channels_;
     std::vector<std::string> startLog_;
 };
 

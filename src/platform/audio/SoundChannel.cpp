@@ -14,6 +14,13 @@ constexpr std::string_view VOLUME = "volume";
 SoundChannel::SoundChannel(std::string soundName, double volume)
     : soundName_(std::move(soundName)), volume_(std::clamp(volume, 0.0, 1.0)) {}
 
+void SoundChannel::restart(std::string_view soundName, double volume) {
+    soundName_.assign(soundName);
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    playing_ = true;
+    completed_ = false;
+}
+
 void SoundChannel::setVolume(double volume) {
     volume_ = std::clamp(volume, 0.0, 1.0);
     if (playing_) applyVolume(volume_);

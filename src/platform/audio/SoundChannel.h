@@ -40,6 +40,8 @@ protected:
     void finish();
     // The device went away: the channel counts as stopped, without the event.
     void detach() { playing_ = false; }
+    // A channel that has ended, taken again for a new sound: playing, as a new one would be.
+    void restart(std::string_view soundName, double volume);
 
 private:
     std::string soundName_;

@@ -34,6 +34,8 @@ public:
     void swapChildrenAt(int first, int second);
     bool contains(const DisplayObject* object) const;
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Room for `count` children, so that adding up to that many allocates nothing.
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
     // Whether children can be pointer targets (off: hits on them go to this container).

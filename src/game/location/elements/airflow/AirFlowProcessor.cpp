@@ -4,6 +4,7 @@
 #include "game/data/Materials.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/Tag.h"
 #include "game/location/elements/airflow/AirFlowActiveState.h"
 #include "game/location/elements/airflow/AirFlowIdleState.h"
@@ -37,6 +38,9 @@ void AirFlowProcessor::process(pugi::xml_node item) {
     picture->gotoRandomFrame().play();
     vent->setRenderer(picture);
     vent->setState(std::make_shared<AirFlowIdleState>());
+    // The outline of the sensor it makes when it starts blowing, and the frames it blows with.
+    location().bodyTemplate(AirFlowActiveState::SENSOR_GRAPHIC);
+    LevelAnimations::ensureRendered(AirFlowActiveState::ANIMATION);
 }
 
 void AirFlowProcessor::finalize() {

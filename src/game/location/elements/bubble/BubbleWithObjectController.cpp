@@ -22,7 +22,10 @@ BubbleWithObjectController::BubbleWithObjectController(std::shared_ptr<pugi::xml
     : contents_(std::move(contents)) {
     if (!contents_) contents_ = std::make_shared<pugi::xml_document>();
     if (!contents_->document_element()) contents_->append_child("content");
+    if (contents_->document_element().first_child()) contentsBuilder_ = std::make_unique<LocationBuilder>();
 }
+
+BubbleWithObjectController::~BubbleWithObjectController() = default;
 
 bool BubbleWithObjectController::holdsNut() const {
     for (pugi::xml_node item : contents().children()) {
@@ -77,7 +80,11 @@ void BubbleWithObjectController::activate() {
         item.attribute("y").set_value(item.attribute("y").as_double() + y);
         items.push_back(item);
     }
-    if (!items.empty()) LocationBuilder().addItemsToLocationFromXML(items, loc());
+    if (items.empty()) return;
+    // The builder made with the bubble serves its one burst.
+    std::unique_ptr<LocationBuilder> builder = std::move(contentsBuilder_);
+    if (!builder) builder = std::make_unique<LocationBuilder>();
+    builder->addItemsToLocationFromXML(items, loc());
 }
 
 }  // namespace boltreef::game::location::elements::bubble

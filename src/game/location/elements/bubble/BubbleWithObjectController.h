@@ -7,6 +7,10 @@
 #include "game/location/ActorState.h"
 #include "game/location/walkthrough/ICanBeActivated.h"
 
+namespace boltreef::game::location {
+class LocationBuilder;
+}
+
 namespace boltreef::game::location::elements::bubble {
 
 // A bubble rising with what it swallowed. A press (recorded) bursts it: its contents come back into
@@ -21,6 +25,7 @@ public:
 
     // `contents`: a document whose root holds the swallowed items, x and y relative to the bubble.
     explicit BubbleWithObjectController(std::shared_ptr<pugi::xml_document> contents);
+    ~BubbleWithObjectController() override;
 
     std::string_view className() const override { return "BubbleWithObjectController"; }
 
@@ -38,6 +43,9 @@ private:
     void rise();
 
     std::shared_ptr<pugi::xml_document> contents_;
+    // Builds the contents when the bubble bursts; made with the bubble, so that its table of
+    // processors is not made in play.
+    std::unique_ptr<LocationBuilder> contentsBuilder_;
     double lift_ = 0;
     Vector2 force_;
     Vector2 center_;

@@ -3,8 +3,10 @@
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/Tag.h"
 #include "game/location/elements/cannon/CannonData.h"
+#include "game/location/elements/cannon/CannonFireState.h"
 #include "game/location/elements/cannon/CannonIdleState.h"
 #include "game/location/elements/cannon/CannonReadyState.h"
 #include "physics/ContactListener.h"
@@ -42,6 +44,13 @@ void CannonProcessor::process(pugi::xml_node item) {
     front->setRotation(cannon->rotation());
     cannon->addComponent(front);
     cannon->addComponent(std::make_shared<CannonData>(cannon->rotation()->value));
+    // The outlines of the bodies it changes between while it loads and fires.
+    location().bodyTemplate(CannonIdleState::BODY);
+    location().bodyTemplate(CannonReadyState::BODY);
+    // And the frames of its moments: loading, aiming, the shot.
+    for (const char* kind : {CannonIdleState::ACTIVE_ANIMATION, CannonReadyState::READY_ANIMATION, CannonFireState::FIRE_ANIMATION}) {
+        LevelAnimations::ensureRendered(kind);
+    }
 }
 
 void CannonProcessor::finalize() {

@@ -6,9 +6,12 @@
 #include "game/data/Materials.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/Tag.h"
 #include "game/location/elements/shark/ISharkState.h"
+#include "game/location/elements/shark/SharkFlyOutState.h"
 #include "game/location/elements/shark/SharkIdleState.h"
+#include "game/location/elements/shark/SharkLaunchedState.h"
 #include "physics/ContactListener.h"
 #include "physics/PhysicsBody.h"
 #include "physics/PhysicsWorld.h"
@@ -39,6 +42,10 @@ void SharkProcessor::process(pugi::xml_node item) {
     shark->setRenderer(picture);
     shark->setState(std::make_shared<SharkIdleState>());
     autoRemove(*shark);
+    // The frames of its flight's end: the bang, the stunned shark, the stars over it.
+    for (const char* kind : {SharkLaunchedState::BANG_ANIMATION, SharkLaunchedState::HIDING_ANIMATION, SharkFlyOutState::STARS_ANIMATION}) {
+        LevelAnimations::ensureRendered(kind);
+    }
 }
 
 void SharkProcessor::finalize() {

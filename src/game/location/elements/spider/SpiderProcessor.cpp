@@ -3,6 +3,7 @@
 #include "engine/rendering/BitmapClipRenderer.h"
 #include "game/location/ActorEntity.h"
 #include "game/location/GameLocation.h"
+#include "game/location/LevelAnimations.h"
 #include "game/location/elements/spider/SpiderController.h"
 
 namespace boltreef::game::location::elements::spider {
@@ -19,6 +20,10 @@ void SpiderProcessor::process(pugi::xml_node item) {
     auto spider = createEntity(item);
     spider->setRenderer(picture);
     spider->setState(std::make_shared<SpiderController>(startsOn_));
+    // The outlines of the bodies it changes between when tapped.
+    location().bodyTemplate(SpiderController::BODY_ON);
+    location().bodyTemplate(SpiderController::BODY_OFF);
+    for (const char* kind : {SpiderController::IDLE_ANIMATION, SpiderController::SWITCH_ANIMATION}) LevelAnimations::ensureRendered(kind);
 }
 
 }  // namespace boltreef::game::location::elements::spider

@@ -25,8 +25,9 @@ void CollectibleProcessor::process(pugi::xml_node item) {
     picture->setCurrentFrame(1);
     picture->play();
     collectible->setRenderer(picture);
-    collectible->addComponent(std::make_shared<CollectionParts>(
-        std::make_shared<PointsRenderer>(gameplayConfig().waypointPoints), components::EntityRemover::prepare(hiding_)));
+    auto label = std::make_shared<PointsRenderer>(gameplayConfig().waypointPoints);
+    location().engine->nameManager().prepareCounter(label->className());
+    collectible->addComponent(std::make_shared<CollectionParts>(std::move(label), components::EntityRemover::prepare(hiding_)));
 }
 
 std::shared_ptr<ActorEntity> CollectibleProcessor::collectibleOf(physics::ContactListener& contact) {
