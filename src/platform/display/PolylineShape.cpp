@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/PictureDigest.h"
 #include "platform/display/Renderer.h"
 
 namespace boltreef::platform::display {
@@ -10,6 +11,19 @@ void PolylineShape::setStyle(double thickness, std::uint32_t rgb, double alpha) 
     thickness_ = thickness;
     color_ = rgb;
     lineAlpha_ = alpha;
+}
+
+std::uint64_t PolylineShape::contentVersion() const {
+    PictureDigest digest;
+    digest.add(thickness_);
+    digest.add(static_cast<std::uint64_t>(color_));
+    digest.add(lineAlpha_);
+    digest.add(static_cast<std::uint64_t>(points_.size()));
+    for (const Point& p : points_) {
+        digest.add(p.x);
+        digest.add(p.y);
+    }
+    return digest.value();
 }
 
 std::optional<Rectangle> PolylineShape::contentBounds() const {

@@ -24,6 +24,9 @@ public:
     const std::vector<Point>& points() const { return points_; }
 
     std::optional<Rectangle> contentBounds() const override;
+    // The same points in the same style draw the same line: redrawn every tick, it is still
+    // known as unchanged while it stays put.
+    std::uint64_t contentVersion() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
 
 private:

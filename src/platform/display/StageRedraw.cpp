@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/AffineBlit.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayContainer.h"
@@ -27,6 +28,38 @@ bool drawsAsOne(const DisplayObject& object) {
 
 void addMatrix(PictureDigest& digest, const Matrix& m) {
     for (double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) digest.add(value);
+}
+
+// Where `object` may draw at `device` (its content and its visible children), grown by the reach
+// of any filters inside: tighter than its bounds where a picture is mostly clear (a fading
+// cloud on a stage-sized picture marks only where the cloud is).
+void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pixelScale, std::optional<Rectangle>& bounds) {
+    if (!object.visible() || object.isMask()) return;
+    std::optional<Rectangle> own;
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    const PixelCoverage* coverage = bitmap && bitmap->bitmapData() ? bitmap->bitmapData()->coverage() : nullptr;
+    if (coverage) {
+        if (coverage->empty()) return;  // a clear picture draws nothing
+        // One texel more all round: smoothed samples reach half a texel past the last pixel.
+        const double unit = 1.0 / bitmap->bitmapData()->pixelScale();
+        own = device.transformRect({(coverage->left - 1) * unit, (coverage->top - 1) * unit,
+                                    (coverage->right - coverage->left + 2) * unit, (coverage->bottom - coverage->top + 2) * unit});
+    } else if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+        if (auto content = object.contentBounds()) own = device.transformRect(*content);
+        for (const auto& child : container->children()) {
+            addDrawnBounds(*child, Matrix::product(child->matrix(), device), pixelScale, own);
+        }
+    } else {
+        object.collectBounds(device, own);
+    }
+    if (!own) return;
+    double marginX = 0, marginY = 0;
+    for (const auto& filter : object.filters()) {
+        marginX += filter->marginX() * pixelScale;
+        marginY += filter->marginY() * pixelScale;
+    }
+    Rectangle grown{own->x - marginX, own->y - marginY, own->width + 2 * marginX, own->height + 2 * marginY};
+    bounds = bounds ? bounds->unionWith(grown) : grown;
 }
 
 bool keyLess(const DisplayObject* a, bool aContent, const DisplayObject* b, bool bContent) {
@@ -111,15 +144,13 @@ void StageRedraw::addUnit(const DisplayObject& object, const Matrix& parentDevic
     if (contentOnly) {
         if (auto own = object.contentBounds()) bounds = device.transformRect(*own);
     } else {
-        object.collectBounds(device, bounds);
+        addDrawnBounds(object, device, pixelScale, bounds);
     }
     if (!bounds) return;
     Unit unit{&object, 0, parentDevice, {}, contentOnly, false, false, -1};
     double marginX = EDGE_PIXELS, marginY = EDGE_PIXELS;
     if (!contentOnly) {
         for (const auto& filter : object.filters()) {
-            marginX += filter->marginX() * pixelScale;
-            marginY += filter->marginY() * pixelScale;
             unit.spreads = unit.spreads || filter->marginX() > 0 || filter->marginY() > 0;
         }
         // An opaque bitmap placed on whole pixels at its own scale is copied: exactly its box, every pixel set.

@@ -3,6 +3,8 @@
 // only a small part of the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/PolylineShape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageRedraw.h"
 #include "platform/display/VectorShape.h"
@@ -41,6 +44,7 @@ struct Scene {
     std::shared_ptr<VectorShape> weed = disc(330, 220, 25, 0x3FA34D);
     std::shared_ptr<VectorShape> glow = disc(520, 120, 20, 0xF5E27A);
     std::shared_ptr<VectorShape> shell = disc(120, 420, 18, 0xE59AA3);
+    std::shared_ptr<PolylineShape> line = std::make_shared<PolylineShape>();
 
     Scene() {
         stage->setRenderScale(SCALE);
@@ -57,22 +61,39 @@ struct Scene {
         glow->setFilters({std::make_shared<BlurFilter>(12, 12, 2)});
         group->addChild(shell);
         group->setAlpha(0.6);
+        line->setStyle(3, 0xFFFFFF, 0.8);
+        drawLine(0);
         for (auto part : std::initializer_list<std::shared_ptr<DisplayObject>>{rock, weed, glow, group, ball}) {
             layer->addChild(part);
         }
         stage->addChild(layer);
     }
+    // A line as threads and a cannon's aim are drawn: again every tick.
+    void drawLine(double bend) {
+        line->clear();
+        line->lineTo(60, 70);
+        line->lineTo(130 + bend, 115);
+        line->lineTo(210, 170);
+    }
 };
 
-std::string sameAs(BitmapData& redrawn, BitmapData& whole) {
+// "" when the two frames hold the same pixels; else where they first differ, and by how much at most.
+std::string sameAs(BitmapData& redrawn, BitmapData& whole, int* largestStep = nullptr) {
+    std::string first;
+    int largest = 0;
     for (int y = 0; y < whole.pixelHeight(); ++y) {
         const std::uint32_t* a = redrawn.pixels() + static_cast<std::ptrdiff_t>(y) * redrawn.strideInPixels();
         const std::uint32_t* b = whole.pixels() + static_cast<std::ptrdiff_t>(y) * whole.strideInPixels();
         for (int x = 0; x < whole.pixelWidth(); ++x) {
-            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) return "differs first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if ((a[x] & 0xFFFFFF) == (b[x] & 0xFFFFFF)) continue;
+            for (int shift = 0; shift < 24; shift += 8) {
+                largest = std::max(largest, std::abs(static_cast<int>((a[x] >> shift) & 0xFF) - static_cast<int>((b[x] >> shift) & 0xFF)));
+            }
+            if (first.empty()) first = "differs first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
-    return "";
+    if (largestStep) *largestStep = largest;
+    return first;
 }
 
 }  // namespace
@@ -117,8 +138,10 @@ TEST(StageRedrawTest, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
         redraw.render(*scene.stage, redrawn);
         scene.stage->renderTo(whole);
         EXPECT_EQ(sameAs(redrawn, whole), "");
-        // Drawn again with nothing changed since: nothing to draw (a masked part cannot tell
-        // whether its mask moved, so it is drawn every time).
+        // Drawn again with nothing changed since: nothing to draw once a changed picture's clear
+        // parts are known (the frame after its change), and a masked part cannot tell whether its
+        // mask moved, so it is drawn every time.
+        redraw.render(*scene.stage, redrawn);
         redraw.render(*scene.stage, redrawn);
         EXPECT_EQ(redraw.areas().empty(), scene.rock->mask() == nullptr);
         scene.stage->renderTo(whole);
@@ -140,10 +163,50 @@ TEST(StageRedrawTest, DrawsOnlyAroundWhatChangedAndWholeWhenTheFrameWasDrawnInto
     EXPECT_LE(changed.left, 120 * Scene::SCALE);
     EXPECT_GE(changed.right, 120 * Scene::SCALE);
 
+    // A small cloud on a clear stage-sized picture (as prerendered effects are) fading: only
+    // around the cloud, once the picture's clear parts are known.
+    auto cloudPixels = std::make_shared<BitmapData>(700, 525, true, 0, Scene::SCALE);
+    cloudPixels->draw(*disc(500, 400, 20, 0xFFFFFF));
+    auto cloud = std::make_shared<DisplayContainer>();
+    cloud->addChild(std::make_shared<Bitmap>(cloudPixels));
+    scene.layer->addChild(cloud);
+    redraw.render(*scene.stage, frame);
+    for (double alpha : {0.9, 0.8, 0.7}) {
+        cloud->setAlpha(alpha);
+        redraw.render(*scene.stage, frame);
+    }
+    const StageRedraw::Area faded = redraw.changedBounds();
+    EXPECT_LT(faded.width() * faded.height(), frame.pixelWidth() * frame.pixelHeight() / 20);
+
     frame.fillRect({0, 0, 50, 50}, 0xFFFF0000);
     redraw.render(*scene.stage, frame);
     EXPECT_TRUE(redraw.drewWholeFrame());
     BitmapData whole(700, 525, false, 0xFF000000, Scene::SCALE);
     scene.stage->renderTo(whole);
     EXPECT_EQ(sameAs(frame, whole), "");
+}
+
+// Lines drawn again every tick (threads, a cannon's aim) count as unchanged while their points
+// stay. Cairo rounds a stroke's edge pixels a little differently in a part of the frame than in
+// the whole frame: a redrawn line may differ from a whole drawing by one rounding step there.
+TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersDifferByARoundingStepAtMost) {
+    Scene scene;
+    scene.layer->addChildAt(scene.line, 4);
+    BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
+    StageRedraw redraw;
+    redraw.render(*scene.stage, redrawn);
+    redraw.render(*scene.stage, redrawn);  // the pictures' clear parts are known from here on
+    scene.drawLine(0);
+    redraw.render(*scene.stage, redrawn);
+    EXPECT_TRUE(redraw.areas().empty());
+    for (double bend : {7.5, -12.25, 3.0}) {
+        scene.drawLine(bend);
+        scene.ball->setX(scene.ball->x() + 9.5);
+        redraw.render(*scene.stage, redrawn);
+        EXPECT_FALSE(redraw.drewWholeFrame());
+        scene.stage->renderTo(whole);
+        int largest = 0;
+        sameAs(redrawn, whole, &largest);
+        EXPECT_LE(largest, 1) << "bend " << bend;
+    }
 }
