@@ -11,6 +11,7 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Filter.h"
 #include "platform/display/PictureDigest.h"
+#include "platform/display/PolylineShape.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
@@ -74,6 +75,8 @@ StageRedraw::StageRedraw() {
     keys_.reserve(512);
     previousKeys_.reserve(512);
     marked_.reserve(1024);
+    segments_.reserve(1024);
+    previousSegments_.reserve(1024);
     areas_.reserve(MAX_AREAS + 1);
 }
 
@@ -90,6 +93,7 @@ void StageRedraw::render(const Stage& stage, BitmapData& frame) {
     background_ = stage.backgroundColor();
 
     units_.clear();
+    segments_.clear();
     const Matrix device{scale, 0, 0, scale, 0, 0};
     for (const auto& child : stage.children()) collect(*child, device, scale);
     keys_.clear();
@@ -113,6 +117,7 @@ void StageRedraw::render(const Stage& stage, BitmapData& frame) {
     known_ = true;
     std::swap(units_, previous_);
     std::swap(keys_, previousKeys_);
+    std::swap(segments_, previousSegments_);
 }
 
 StageRedraw::Area StageRedraw::changedBounds() const {
@@ -147,7 +152,7 @@ void StageRedraw::addUnit(const DisplayObject& object, const Matrix& parentDevic
         addDrawnBounds(object, device, pixelScale, bounds);
     }
     if (!bounds) return;
-    Unit unit{&object, 0, parentDevice, {}, contentOnly, false, false, -1};
+    Unit unit{&object, 0, parentDevice, {}, contentOnly, false, false, -1, 0, 0};
     double marginX = EDGE_PIXELS, marginY = EDGE_PIXELS;
     if (!contentOnly) {
         for (const auto& filter : object.filters()) {
@@ -172,6 +177,7 @@ void StageRedraw::addUnit(const DisplayObject& object, const Matrix& parentDevic
     full.add(digest);
     addMatrix(full, contentOnly ? device : parentDevice);
     unit.digest = full.value();
+    if (!contentOnly) addSegments(object, device, unit);
     units_.push_back(unit);
 }
 
@@ -182,10 +188,10 @@ void StageRedraw::matchWithPrevious() {
         if (j == previousKeys_.size() ||
             (i < keys_.size() &&
              keyLess(keys_[i].object, keys_[i].contentOnly, previousKeys_[j].object, previousKeys_[j].contentOnly))) {
-            mark(units_[keys_[i++].index].box);  // new
+            mark(units_[keys_[i++].index], segments_);  // new
         } else if (i == keys_.size() ||
                    keyLess(previousKeys_[j].object, previousKeys_[j].contentOnly, keys_[i].object, keys_[i].contentOnly)) {
-            mark(previous_[previousKeys_[j++].index].box);  // gone
+            mark(previous_[previousKeys_[j++].index], previousSegments_);  // gone
         } else {
             Unit& now = units_[keys_[i++].index];
             now.previousIndex = previousKeys_[j++].index;
@@ -193,8 +199,8 @@ void StageRedraw::matchWithPrevious() {
             const bool sameBox = now.box.left == before.box.left && now.box.top == before.box.top &&
                                  now.box.right == before.box.right && now.box.bottom == before.box.bottom;
             if (now.digest != before.digest || !sameBox) {
-                mark(before.box);
-                mark(now.box);
+                mark(before, previousSegments_);
+                mark(now, segments_);
             }
         }
     }
@@ -204,8 +210,8 @@ void StageRedraw::matchWithPrevious() {
     for (const Unit& unit : units_) {
         if (unit.previousIndex < 0) continue;
         if (unit.previousIndex < latest) {
-            mark(unit.box);
-            mark(previous_[unit.previousIndex].box);
+            mark(unit, segments_);
+            mark(previous_[unit.previousIndex], previousSegments_);
         } else {
             latest = unit.previousIndex;
         }
@@ -214,6 +220,37 @@ void StageRedraw::matchWithPrevious() {
 
 void StageRedraw::mark(const Area& box) {
     if (!box.empty()) marked_.push_back(box);
+}
+
+void StageRedraw::mark(const Unit& unit, const std::vector<Area>& segments) {
+    if (unit.segments == 0) return mark(unit.box);
+    for (int i = 0; i < unit.segments; ++i) mark(segments[unit.firstSegment + i]);
+}
+
+// A thin line across the level (a thread, a cannon's aim) covers a sliver of its box: its
+// segments' boxes are what it marks.
+void StageRedraw::addSegments(const DisplayObject& object, const Matrix& device, Unit& unit) {
+    const auto* line = dynamic_cast<const PolylineShape*>(&object);
+    if (!line || line->points().size() < 2 || line->points().size() > MAX_LINE_SEGMENTS + 1 || !object.filters().empty()) {
+        return;
+    }
+    const double stretch = std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d));
+    const double reach = line->thickness() / 2 * stretch + EDGE_PIXELS;
+    unit.firstSegment = static_cast<int>(segments_.size());
+    const auto& points = line->points();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point a = device.transformPoint(points[i - 1]), b = device.transformPoint(points[i]);
+        const double left = std::max(0.0, std::floor(std::min(a.x, b.x) - reach));
+        const double top = std::max(0.0, std::floor(std::min(a.y, b.y) - reach));
+        const double right = std::min(static_cast<double>(frameWidth_), std::ceil(std::max(a.x, b.x) + reach));
+        const double bottom = std::min(static_cast<double>(frameHeight_), std::ceil(std::max(a.y, b.y) + reach));
+        Area box{};
+        if (right > left && bottom > top) {
+            box = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+        }
+        segments_.push_back(box);
+    }
+    unit.segments = static_cast<int>(points.size()) - 1;
 }
 
 void StageRedraw::gatherAreas() {

@@ -65,6 +65,10 @@ private:
         bool spreads;       // a filter reaches beyond its picture: drawn whole or not at all
         bool opaqueCopy;    // an opaque bitmap copied pixel for pixel (the floor of a level)
         int previousIndex;  // its place in the last frame's list, -1 when new
+        // A line's marks go segment by segment: [firstSegment, firstSegment + segments) in its
+        // frame's segment list (none: the box).
+        int firstSegment;
+        int segments;
     };
     struct Key {
         const DisplayObject* object;
@@ -77,6 +81,8 @@ private:
                  bool contentOnly, double pixelScale);
     void matchWithPrevious();
     void mark(const Area& box);
+    void mark(const Unit& unit, const std::vector<Area>& segments);
+    void addSegments(const DisplayObject& object, const Matrix& device, Unit& unit);
     void gatherAreas();
     bool gatherOnGrid(int cell);
     void growAroundSpreadingUnits();
@@ -91,6 +97,9 @@ private:
     bool known_ = false;
     bool wholeFrame_ = false;
     std::vector<Unit> units_, previous_;
+    std::vector<Area> segments_, previousSegments_;
+    // Lines of more segments than this are marked by their box.
+    static constexpr int MAX_LINE_SEGMENTS = 64;
     std::vector<Key> keys_, previousKeys_;
     std::vector<Area> marked_;
     std::vector<Area> areas_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/utils/Random.h"
 #include "game/app/Application.h"
 #include "game/data/GameMode.h"
 #include "game/location/LevelSession.h"
@@ -62,6 +63,8 @@ TEST_F(RedrawTest, ShippedLevelsRedrawnWhereTheyChangeMatchWholeFrames) {
     // Between them every kind of element, the fish and bubbles, blasts, the cannon and the shark.
     for (int number : {3, 14, 16, 19, 21, 27}) {
         SCOPED_TRACE("level " + std::to_string(number));
+        // The same sea every run (the fish and bubbles draw from this generator).
+        common::utils::Random::shared().seed(number);
         platform::backends::headless::HeadlessBackend backend(1);
         platform::utils::StageReference::initialize(backend.stagePointer());
         auto level = game::app::Application::instance().data().levelRepo().getLevel(number);

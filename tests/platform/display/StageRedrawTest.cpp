@@ -210,3 +210,30 @@ TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersDiffe
         EXPECT_LE(largest, 1) << "bend " << bend;
     }
 }
+
+// A thin line across the stage marks the boxes of its segments, not its whole box.
+TEST(StageRedrawTest, ALongDiagonalLineMarksLittleMoreThanItself) {
+    Scene scene;
+    auto line = std::make_shared<PolylineShape>();
+    line->setStyle(2, 0xFFFFFF, 1);
+    auto drawThrough = [&](double shift) {
+        line->clear();
+        for (int i = 0; i <= 12; ++i) line->lineTo(30 + 53 * i + shift, 40 + 37 * i);
+    };
+    drawThrough(0);
+    scene.layer->addChild(line);
+    BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
+    StageRedraw redraw;
+    redraw.render(*scene.stage, redrawn);
+    redraw.render(*scene.stage, redrawn);
+    drawThrough(4);
+    redraw.render(*scene.stage, redrawn);
+    ASSERT_FALSE(redraw.drewWholeFrame());
+    long drawn = 0;
+    for (const StageRedraw::Area& area : redraw.areas()) drawn += static_cast<long>(area.width()) * area.height();
+    EXPECT_LT(drawn, redrawn.pixelWidth() * redrawn.pixelHeight() / 4);
+    scene.stage->renderTo(whole);
+    int largest = 0;
+    sameAs(redrawn, whole, &largest);
+    EXPECT_LE(largest, 1);
+}
