@@ -3,7 +3,7 @@
 // what they call, and the call tree down its costly branches. The WebAssembly functions have
 // names in a page linked with --profiling-funcs
 // (cmake --preset web -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
-// Usage: node profile.mjs [build/web] [start|levels|?vessik_walk=4] [seconds]
+// Usage: node profile.mjs [build/web] [start|levels|?vessik_walk=4] [seconds, at most for a walkthrough]
 import { launchBrowser, load, newPage, pageFolder, serve, waitForLine, clickStage } from './page-driver.mjs';
 
 const dir = pageFolder(process.argv[2]);
@@ -21,12 +21,19 @@ try {
   } else {
     await waitForLine(page, 'started - level');
   }
-  await page.waitForTimeout(1500);
+  // A walkthrough is profiled from its start to its end, not into its complete dialog.
+  const walking = what.includes('vessik_walk');
+  if (!walking) await page.waitForTimeout(1500);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Profiler.enable');
   await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
   await cdp.send('Profiler.start');
-  await page.waitForTimeout(seconds * 1000);
+  if (walking) {
+    await page.evaluate(() => window.Module._boltreef_page_reset_frame_costs());
+    await waitForLine(page, 'Level completed', seconds * 1000);
+  } else {
+    await page.waitForTimeout(seconds * 1000);
+  }
   const { profile } = await cdp.send('Profiler.stop');
   const byId = new Map(profile.nodes.map((n) => [n.id, n]));
   const parent = new Map();
@@ -52,7 +59,8 @@ try {
     .map(([k, v]) => `${(100 * v / all).toFixed(1).padStart(5)}%  ${k.slice(0, 110)}`).join('\n');
   console.log('--- self\n' + top(self, 30));
   console.log('--- total\n' + top(total, 45));
-  // The call tree, down the branches that cost at least 1.5% of the time.
+  // The call tree, down the branches that cost at least TREE_MIN % (default 1.5) of the time.
+  const treeMin = Number(process.env.TREE_MIN || "1.5") / 100;
   const cost = new Map();
   const count = new Map();
   profile.samples.forEach((id, i) => count.set(id, (count.get(id) || 0) + (profile.timeDeltas[i] || 0)));
@@ -66,7 +74,7 @@ try {
   const lines = [];
   const walk = (id, depth) => {
     const v = sum(id);
-    if (v < all * 0.015) return;
+    if (v < all * treeMin) return;
     const n = byId.get(id);
     lines.push(`${(100 * v / all).toFixed(1).padStart(5)}% ${'  '.repeat(depth)}${(n.callFrame.functionName || '(anon)').replace(/\(.*$/, '').slice(0, 90)}`);
     for (const c of [...(n.children || [])].sort((a, b) => sum(b) - sum(a))) walk(c, depth + 1);
