@@ -132,6 +132,9 @@ StageRedraw::Area StageRedraw::changedBounds() const {
 
 void StageRedraw::collect(const DisplayObject& object, const Matrix& parentDevice, double pixelScale) {
     if (!object.visible() || object.isMask()) return;
+    // Wholly faded out (a hit area, a part between its fades) draws nothing, as the renderer says.
+    const ColorTransform& colors = object.colorTransform();
+    if (object.alpha() * colors.alphaMultiplier <= 0 && colors.isAlphaOnly()) return;
     const Matrix device = Matrix::product(object.matrix(), parentDevice);
     const auto* container = dynamic_cast<const DisplayContainer*>(&object);
     if (!container || drawsAsOne(object)) {
@@ -227,30 +230,40 @@ void StageRedraw::mark(const Unit& unit, const std::vector<Area>& segments) {
     for (int i = 0; i < unit.segments; ++i) mark(segments[unit.firstSegment + i]);
 }
 
-// A thin line across the level (a thread, a cannon's aim) covers a sliver of its box: its
-// segments' boxes are what it marks.
+// A thin line across the level (a thread, a cannon's aim) covers a sliver of its box: the boxes
+// of its segments are what it marks, consecutive segments sharing one box when there are many
+// (a cannon's aim is a point per physics step).
 void StageRedraw::addSegments(const DisplayObject& object, const Matrix& device, Unit& unit) {
     const auto* line = dynamic_cast<const PolylineShape*>(&object);
-    if (!line || line->points().size() < 2 || line->points().size() > MAX_LINE_SEGMENTS + 1 || !object.filters().empty()) {
-        return;
-    }
+    if (!line || line->points().size() < 2 || !object.filters().empty()) return;
+    const auto& points = line->points();
+    const std::size_t segments = points.size() - 1;
+    const std::size_t perBox = (segments + MAX_LINE_BOXES - 1) / MAX_LINE_BOXES;
     const double stretch = std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d));
     const double reach = line->thickness() / 2 * stretch + EDGE_PIXELS;
     unit.firstSegment = static_cast<int>(segments_.size());
-    const auto& points = line->points();
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point a = device.transformPoint(points[i - 1]), b = device.transformPoint(points[i]);
-        const double left = std::max(0.0, std::floor(std::min(a.x, b.x) - reach));
-        const double top = std::max(0.0, std::floor(std::min(a.y, b.y) - reach));
-        const double right = std::min(static_cast<double>(frameWidth_), std::ceil(std::max(a.x, b.x) + reach));
-        const double bottom = std::min(static_cast<double>(frameHeight_), std::ceil(std::max(a.y, b.y) + reach));
+    for (std::size_t first = 0; first < segments; first += perBox) {
+        const std::size_t last = std::min(segments, first + perBox);  // the chunk's last point
+        Point a = device.transformPoint(points[first]);
+        double minX = a.x, maxX = a.x, minY = a.y, maxY = a.y;
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            const Point b = device.transformPoint(points[i]);
+            minX = std::min(minX, b.x);
+            maxX = std::max(maxX, b.x);
+            minY = std::min(minY, b.y);
+            maxY = std::max(maxY, b.y);
+        }
+        const double left = std::max(0.0, std::floor(minX - reach));
+        const double top = std::max(0.0, std::floor(minY - reach));
+        const double right = std::min(static_cast<double>(frameWidth_), std::ceil(maxX + reach));
+        const double bottom = std::min(static_cast<double>(frameHeight_), std::ceil(maxY + reach));
         Area box{};
         if (right > left && bottom > top) {
             box = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
         }
         segments_.push_back(box);
     }
-    unit.segments = static_cast<int>(points.size()) - 1;
+    unit.segments = static_cast<int>(segments_.size()) - unit.firstSegment;
 }
 
 void StageRedraw::gatherAreas() {

@@ -98,8 +98,8 @@ private:
     bool wholeFrame_ = false;
     std::vector<Unit> units_, previous_;
     std::vector<Area> segments_, previousSegments_;
-    // Lines of more segments than this are marked by their box.
-    static constexpr int MAX_LINE_SEGMENTS = 64;
+    // A line marks at most this many boxes, each around a run of its segments.
+    static constexpr std::size_t MAX_LINE_BOXES = 64;
     std::vector<Key> keys_, previousKeys_;
     std::vector<Area> marked_;
     std::vector<Area> areas_;

@@ -111,6 +111,7 @@ TEST(StageRedrawTest, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
         {"a part goes", [](Scene& s) { s.layer->removeChild(s.rock); }},
         {"a part comes", [](Scene& s) { s.layer->addChildAt(disc(310, 190, 30, 0xB04A5A), 1); }},
         {"a part is hidden", [](Scene& s) { s.weed->setVisible(false); }},
+        {"a part fades out", [](Scene& s) { s.weed->setAlpha(0); }},
         {"a part moves next to a blurred one", [](Scene& s) {
              s.ball->setX(525);
              s.ball->setY(100);
@@ -178,6 +179,13 @@ TEST(StageRedrawTest, DrawsOnlyAroundWhatChangedAndWholeWhenTheFrameWasDrawnInto
     const StageRedraw::Area faded = redraw.changedBounds();
     EXPECT_LT(faded.width() * faded.height(), frame.pixelWidth() * frame.pixelHeight() / 20);
 
+    // A wholly faded part (a hit area) draws nothing, however it changes.
+    scene.weed->setAlpha(0);
+    redraw.render(*scene.stage, frame);
+    scene.weed->setRotation(30);
+    redraw.render(*scene.stage, frame);
+    EXPECT_TRUE(redraw.areas().empty());
+
     frame.fillRect({0, 0, 50, 50}, 0xFFFF0000);
     redraw.render(*scene.stage, frame);
     EXPECT_TRUE(redraw.drewWholeFrame());
@@ -211,29 +219,32 @@ TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersDiffe
     }
 }
 
-// A thin line across the stage marks the boxes of its segments, not its whole box.
+// A thin line across the stage marks the boxes of its segments, not its whole box, however many
+// points it has (a cannon's aim has one per physics step).
 TEST(StageRedrawTest, ALongDiagonalLineMarksLittleMoreThanItself) {
-    Scene scene;
-    auto line = std::make_shared<PolylineShape>();
-    line->setStyle(2, 0xFFFFFF, 1);
-    auto drawThrough = [&](double shift) {
-        line->clear();
-        for (int i = 0; i <= 12; ++i) line->lineTo(30 + 53 * i + shift, 40 + 37 * i);
-    };
-    drawThrough(0);
-    scene.layer->addChild(line);
-    BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
-    StageRedraw redraw;
-    redraw.render(*scene.stage, redrawn);
-    redraw.render(*scene.stage, redrawn);
-    drawThrough(4);
-    redraw.render(*scene.stage, redrawn);
-    ASSERT_FALSE(redraw.drewWholeFrame());
-    long drawn = 0;
-    for (const StageRedraw::Area& area : redraw.areas()) drawn += static_cast<long>(area.width()) * area.height();
-    EXPECT_LT(drawn, redrawn.pixelWidth() * redrawn.pixelHeight() / 4);
-    scene.stage->renderTo(whole);
-    int largest = 0;
-    sameAs(redrawn, whole, &largest);
-    EXPECT_LE(largest, 1);
+    for (int steps : {12, 600}) {
+        Scene scene;
+        auto line = std::make_shared<PolylineShape>();
+        line->setStyle(2, 0xFFFFFF, 1);
+        auto drawThrough = [&](double shift) {
+            line->clear();
+            for (int i = 0; i <= steps; ++i) line->lineTo(30 + 636.0 * i / steps + shift, 40 + 444.0 * i / steps);
+        };
+        drawThrough(0);
+        scene.layer->addChild(line);
+        BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
+        StageRedraw redraw;
+        redraw.render(*scene.stage, redrawn);
+        redraw.render(*scene.stage, redrawn);
+        drawThrough(4);
+        redraw.render(*scene.stage, redrawn);
+        ASSERT_FALSE(redraw.drewWholeFrame()) << steps << " steps";
+        long drawn = 0;
+        for (const StageRedraw::Area& area : redraw.areas()) drawn += static_cast<long>(area.width()) * area.height();
+        EXPECT_LT(drawn, redrawn.pixelWidth() * redrawn.pixelHeight() / 4) << steps << " steps";
+        scene.stage->renderTo(whole);
+        int largest = 0;
+        sameAs(redrawn, whole, &largest);
+        EXPECT_LE(largest, 1) << steps << " steps";
+    }
 }
