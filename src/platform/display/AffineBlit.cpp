@@ -29,6 +29,16 @@ inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
     return (rb | ag) + src;
 }
 
+// Each channel of `p` times m / 255, rounded as Cairo's solid masks are (t = c * m + 128,
+// (t + (t >> 8)) >> 8).
+inline std::uint32_t scaled(std::uint32_t p, std::uint32_t m) {
+    std::uint32_t rb = (p & RB) * m + 0x00800080;
+    rb = ((rb + ((rb >> 8) & RB)) >> 8) & RB;
+    std::uint32_t ag = ((p >> 8) & RB) * m + 0x00800080;
+    ag = (ag + ((ag >> 8) & RB)) & ~RB;
+    return rb | ag;
+}
+
 // Weighted mix of four pixels; the weights add up to 256, so each 16-bit lane holds its sum.
 inline std::uint32_t mix4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, std::uint32_t wu,
                           std::uint32_t wv) {
@@ -111,6 +121,25 @@ int overRun4(const std::uint32_t* in, std::uint32_t* out, int count) {
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) != 0xFFFF) {
             _mm_storeu_si128(at, over4(p, _mm_loadu_si128(at)));
         }
+    }
+    return x;
+}
+
+// A row of source-over with every source pixel first scaled by m / 255 (see scaled()), four
+// pixels at a time; returns how many it did.
+int overScaledRun4(const std::uint32_t* in, std::uint32_t* out, int count, std::uint32_t m, std::uint32_t alphaFill) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), fill = _mm_set1_epi32(static_cast<int>(alphaFill));
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(m));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), fill);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xFFFF) continue;
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor), half);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        __m128i* at = reinterpret_cast<__m128i*>(out + x);
+        _mm_storeu_si128(at, over4(_mm_packus_epi16(lo, hi), _mm_loadu_si128(at)));
     }
     return x;
 }
@@ -364,6 +393,25 @@ void overRow(const std::uint32_t* in, std::uint32_t* out, int count) {
 }
 
 }  // namespace
+
+void AffineBlit::paintWithAlpha(const PixelBuffer& src, const PixelBuffer& dst, int dx, int dy, std::uint8_t alpha) {
+    if (alpha == 0) return;
+    if (alpha == 255 && !src.opaque) return copy(src, dst, dx, dy);
+    const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+    const int x1 = std::min(dst.width, dx + src.width), y1 = std::min(dst.height, dy + src.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const std::uint32_t alphaFill = src.opaque ? 0xFF000000u : 0u;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* in = src.pixels + static_cast<std::ptrdiff_t>(y - dy) * src.stride + (x0 - dx);
+        std::uint32_t* out = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + x0;
+        const int count = x1 - x0;
+        int x = 0;
+#if BOLTREEF_BLIT_SSE2
+        x = overScaledRun4(in, out, count, alpha, alphaFill);
+#endif
+        for (; x < count; ++x) out[x] = over(scaled(in[x] | alphaFill, alpha), out[x]);
+    }
+}
 
 void AffineBlit::copy(const PixelBuffer& src, const PixelBuffer& dst, int dx, int dy) {
     int x0 = std::max(0, dx), y0 = std::max(0, dy);

@@ -41,6 +41,9 @@ public:
                           bool bilinear, int originX = 0, int originY = 0);
     // Whole-pixel placement at (dx, dy): a straight copy for opaque sources.
     static void copy(const PixelBuffer& source, const PixelBuffer& target, int dx, int dy);
+    // Whole-pixel placement at (dx, dy) at `alpha` / 255 opacity: the pixels of Cairo's paint with
+    // that alpha (each source pixel scaled by it, then laid over the target), bit for bit.
+    static void paintWithAlpha(const PixelBuffer& source, const PixelBuffer& target, int dx, int dy, std::uint8_t alpha);
     // Where composite() may draw, in the whole picture's pixels from (0, 0) on; false when nowhere
     // (or too far off to matter). Drawn with composite() on a clear picture standing for that
     // area (its origin at x, y), a source's samples laid over any part of the whole picture with

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/display/AffineBlit.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/FilteredPictures.h"
@@ -145,18 +146,14 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
             cairo_save(cr_);
             cairo_push_group(cr_);
             renderMasked(object, device);
-            cairo_pop_group_to_source(cr_);
-            cairo_identity_matrix(cr_);
-            cairo_paint_with_alpha(cr_, totalAlpha);
+            paintGroup(totalAlpha);
             cairo_restore(cr_);
             return;
         }
         if (totalAlpha >= 1) return renderBody(object, device);
         if (!beginClippedGroup(object, device)) return;
         renderBody(object, device);
-        cairo_pop_group_to_source(cr_);
-        cairo_identity_matrix(cr_);
-        cairo_paint_with_alpha(cr_, totalAlpha);
+        paintGroup(totalAlpha);
         cairo_restore(cr_);
         return;
     }
@@ -224,7 +221,55 @@ std::uint64_t Renderer::lookDigest(const DisplayObject& object, const Matrix& de
     return digest.value();
 }
 
+void Renderer::paintGroup(double alpha) {
+    cairo_pattern_t* group = cairo_pop_group(cr_);
+    cairo_surface_t* pixels = nullptr;
+    if (cairo_pattern_get_surface(group, &pixels) != CAIRO_STATUS_SUCCESS || !paintDirect(pixels, alpha)) {
+        cairo_set_source(cr_, group);
+        cairo_identity_matrix(cr_);
+        cairo_paint_with_alpha(cr_, alpha);
+    }
+    cairo_pattern_destroy(group);
+}
+
+// Straight onto the target's pixels, as Bitmap draws: Cairo's general compositing (a solid mask
+// for the alpha) costs several times more, in the page above all. The renderer clips only to
+// whole-pixel rectangles and a group's surface is exactly its clip, so the whole picture is
+// what a paint covers.
+bool Renderer::paintDirect(cairo_surface_t* picture, double alpha) {
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return false;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(target), pictureFormat = cairo_image_surface_get_format(picture);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) ||
+        (pictureFormat != CAIRO_FORMAT_ARGB32 && pictureFormat != CAIRO_FORMAT_RGB24)) {
+        return false;
+    }
+    double targetX = 0, targetY = 0, pictureX = 0, pictureY = 0;
+    cairo_surface_get_device_offset(target, &targetX, &targetY);
+    cairo_surface_get_device_offset(picture, &pictureX, &pictureY);
+    const double dx = targetX - pictureX, dy = targetY - pictureY;
+    if (dx != std::floor(dx) || dy != std::floor(dy) || std::abs(dx) > 1e6 || std::abs(dy) > 1e6) return false;
+    // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
+    // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
+    if (!(alpha > 255.0 / 65535.0)) return true;
+    const auto mask = alpha >= 65280.0 / 65535.0 ? std::uint8_t{255}
+                                                 : static_cast<std::uint8_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8);
+    cairo_surface_flush(picture);
+    cairo_surface_flush(target);
+    const PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), cairo_image_surface_get_width(picture),
+                           cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture) / 4,
+                           pictureFormat == CAIRO_FORMAT_RGB24};
+    const PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
+                         cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
+    AffineBlit::paintWithAlpha(from, to, static_cast<int>(dx), static_cast<int>(dy), mask);
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
 void Renderer::paintLayer(cairo_surface_t* layer, double alpha) {
+    if (paintDirect(layer, alpha)) return;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     // The layer's own offset already places it.

@@ -57,6 +57,11 @@ private:
     void renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha, const ColorTransform& ct,
                            bool withFilters, bool withMask);
     void renderMasked(const DisplayObject& object, const Matrix& device);
+    // Ends the group begun last and paints it at `alpha` (the matrix as it was when it began).
+    void paintGroup(double alpha);
+    // Paints an image surface placed by its device offset, at `alpha`, straight onto the target's
+    // pixels: false (nothing done) when Cairo must do it.
+    bool paintDirect(cairo_surface_t* picture, double alpha);
     // What decides the picture of `object` drawn through its filters into the layer (x, y, w, h).
     std::uint64_t lookDigest(const DisplayObject& object, const Matrix& device, const ColorTransform& colors, int x, int y, int w,
                              int h) const;

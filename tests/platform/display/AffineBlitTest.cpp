@@ -1,5 +1,6 @@
 #include "platform/display/AffineBlit.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +214,48 @@ TEST(AffineBlitTest, CopyMatchesTheReferenceAtWholePixelOffsets) {
         for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
             const std::uint32_t mask = fast.buffer.opaque ? 0xFFFFFFu : 0xFFFFFFFFu;
             ASSERT_EQ(fast.pixels[i] & mask, slow.pixels[i] & mask) << "round " << round << " pixel " << i;
+        }
+    }
+}
+
+// A faded part (a group, a filtered layer) laid over the frame gives Cairo's paint with alpha,
+// bit for bit, whatever the alpha (its 16-bit rounding and its thresholds included).
+TEST(AffineBlitTest, PaintWithAlphaGivesCairosPixels) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> size(1, 60), offset(-30, 80);
+    std::uniform_real_distribution<double> anyAlpha(0, 1);
+    const double alphas[] = {0, 0.001, 0.0038, 0.0039, 0.004, 0.1, 0.25, 0.5, 0.7071, 0.996, 0.9961, 1};
+    for (int round = 0; round < 240 && !HasFailure(); ++round) {
+        const bool opaqueSource = round % 5 == 0, opaqueTarget = round % 3 == 0;
+        const double alpha = round < 48 ? alphas[round % 12] : anyAlpha(rng);
+        const int width = size(rng), height = size(rng);
+        Picture src(width, height, width, opaqueSource);
+        paint(src, rng, opaqueSource);
+        Picture fast(71, 53, 71, opaqueTarget), cairo(71, 53, 71, opaqueTarget);
+        paint(fast, rng, opaqueTarget);
+        cairo.pixels = fast.pixels;
+        cairo.buffer.pixels = cairo.pixels.data();
+        const int dx = offset(rng), dy = offset(rng);
+        const std::uint8_t mask = alpha >= 65280.0 / 65535.0 ? 255 : static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8;
+        if (alpha > 255.0 / 65535.0) AffineBlit::paintWithAlpha(src.buffer, fast.buffer, dx, dy, mask);
+
+        auto surface = [](Picture& p) {
+            return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.pixels.data()),
+                                                       p.buffer.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, p.buffer.width,
+                                                       p.buffer.height, p.buffer.stride * 4);
+        };
+        cairo_surface_t* from = surface(src);
+        cairo_surface_t* onto = surface(cairo);
+        cairo_t* cr = cairo_create(onto);
+        cairo_set_source_surface(cr, from, dx, dy);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_destroy(cr);
+        cairo_surface_flush(onto);
+        cairo_surface_destroy(onto);
+        cairo_surface_destroy(from);
+        const std::uint32_t kept = opaqueTarget ? 0xFFFFFFu : 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
+            ASSERT_EQ(fast.pixels[i] & kept, cairo.pixels[i] & kept) << "round " << round << " alpha " << alpha << " pixel " << i;
         }
     }
 }
