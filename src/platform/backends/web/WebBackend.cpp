@@ -20,7 +20,8 @@ extern "C" {
 void boltreef_page_install();
 void boltreef_page_apply_layout(double left, double top, double width, double height, int pixelWidth, int pixelHeight,
                                 int turnHint);
-void boltreef_page_present(const void* pixels, int width, int height, int stride, int top, int bottom);
+// `boxes`: `count` rectangles (left, top, right, bottom) of pixels that changed.
+void boltreef_page_present(const void* pixels, int width, int height, int stride, const int* boxes, int count);
 }
 
 namespace boltreef::platform::backends::web {
@@ -121,13 +122,27 @@ void WebBackend::present() {
     }
     if (!frame_) return;
     redraw_.render(*stage_, *frame_);
-    // Only the rows that changed go to the texture; a frame where nothing changed is not shown
+    // Only what changed goes to the texture: the areas drawn, or the rectangle holding them when
+    // they fill most of it (each upload has its cost); a frame where nothing changed is not shown
     // again (the canvas keeps it), unless the canvas itself changed.
-    display::StageRedraw::Area changed = redraw_.changedBounds();
-    if (relaidOut) changed = {0, 0, frame_->pixelWidth(), frame_->pixelHeight()};
-    if (changed.empty()) return;
-    boltreef_page_present(frame_->pixels(), frame_->pixelWidth(), frame_->pixelHeight(), frame_->strideInPixels(),
-                          changed.top, changed.bottom);
+    display::StageRedraw::Area bounds = redraw_.changedBounds();
+    if (relaidOut) bounds = {0, 0, frame_->pixelWidth(), frame_->pixelHeight()};
+    if (bounds.empty()) return;
+    int count = 0;
+    long drawn = 0;
+    for (const auto& area : redraw_.areas()) drawn += static_cast<long>(area.width()) * area.height();
+    const bool byArea = !relaidOut && redraw_.areas().size() <= display::StageRedraw::MAX_AREAS &&
+                        drawn < UPLOAD_SHARE * static_cast<double>(bounds.width()) * bounds.height();
+    auto add = [&](const display::StageRedraw::Area& area) {
+        for (int value : {area.left, area.top, area.right, area.bottom}) uploads_[static_cast<std::size_t>(count++)] = value;
+    };
+    if (byArea) {
+        for (const auto& area : redraw_.areas()) add(area);
+    } else {
+        add(bounds);
+    }
+    boltreef_page_present(frame_->pixels(), frame_->pixelWidth(), frame_->pixelHeight(), frame_->strideInPixels(), uploads_.data(),
+                          count / 4);
 }
 
 void WebBackend::onPointer(int phase, double canvasX, double canvasY, bool touch) {

@@ -69,6 +69,9 @@ private:
     PageLayout layout_;
     std::shared_ptr<display::BitmapData> frame_;
     display::StageRedraw redraw_;
+    // Areas uploaded one by one while they cover under this share of the rectangle holding them.
+    static constexpr double UPLOAD_SHARE = 0.7;
+    std::array<int, 4 * display::StageRedraw::MAX_AREAS> uploads_{};
     bool layoutChanged_ = true;
     std::array<double, 256> frameCosts_{};  // a ring: no allocation per frame
     std::size_t frameCostCount_ = 0;

@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
   $BoltReefPage: {
     canvas: null,
     gl: null,
+    webgl2: false,
     texture: null,
     textureWidth: 0,
     textureHeight: 0,
@@ -16,8 +17,12 @@ mergeInto(LibraryManager.library, {
 
     // Presents BGRA pixels (Cairo's byte order) by swapping channels in the shader. The
     // drawing buffer is kept between frames: the page presents only when something changed.
+    // WebGL 2 where there is one: it uploads rectangles of the frame without copying them out.
     initGl: function (canvas) {
-      var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true});
+      var options = {alpha: false, antialias: false, depth: false, preserveDrawingBuffer: true};
+      var gl = canvas.getContext('webgl2', options);
+      BoltReefPage.webgl2 = !!gl;
+      if (!gl) gl = canvas.getContext('webgl', options);
       if (!gl) return null;
       function shader(type, source) {
         var s = gl.createShader(type);
@@ -126,31 +131,53 @@ mergeInto(LibraryManager.library, {
   },
 
   boltreef_page_present__deps: ['$BoltReefPage'],
-  boltreef_page_present: function (pixels, width, height, stride, top, bottom) {
+  boltreef_page_present: function (pixels, width, height, stride, boxes, count) {
     var gl = BoltReefPage.gl;
     if (!gl) return;
     gl.bindTexture(gl.TEXTURE_2D, BoltReefPage.texture);
     var whole = BoltReefPage.textureWidth !== width || BoltReefPage.textureHeight !== height;
-    // A new texture takes the whole frame; after that only the rows [top, bottom) that changed.
-    if (whole) {
-      top = 0;
-      bottom = height;
-    }
-    var rows = bottom - top;
-    var bytes = HEAPU8.subarray(pixels + top * stride * 4, pixels + bottom * stride * 4);
-    if (stride !== width) {
-      bytes = new Uint8Array(width * rows * 4);
-      for (var row = 0; row < rows; ++row) {
-        var from = pixels + (top + row) * stride * 4;
-        bytes.set(HEAPU8.subarray(from, from + width * 4), row * width * 4);
+    var at = boxes >> 2;  // box i: HEAP32[at + 4 * i ...], left, top, right, bottom
+    if (BoltReefPage.webgl2) {
+      // The frame's rows are `stride` pixels apart: each rectangle goes straight from the heap.
+      gl.pixelStorei(gl.UNPACK_ROW_LENGTH, stride);
+      if (whole) {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, HEAPU8, pixels);
+        BoltReefPage.textureWidth = width;
+        BoltReefPage.textureHeight = height;
+      } else {
+        for (var i = at; i < at + 4 * count; i += 4) {
+          var x = HEAP32[i], y = HEAP32[i + 1];
+          gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, HEAP32[i + 2] - x, HEAP32[i + 3] - y, gl.RGBA, gl.UNSIGNED_BYTE,
+                           HEAPU8, pixels + (y * stride + x) * 4);
+        }
       }
-    }
-    if (whole) {
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
-      BoltReefPage.textureWidth = width;
-      BoltReefPage.textureHeight = height;
     } else {
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, width, rows, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      // WebGL 1: whole rows, from the first changed to the last.
+      var top = height, bottom = 0;
+      for (var j = at; j < at + 4 * count; j += 4) {
+        top = Math.min(top, HEAP32[j + 1]);
+        bottom = Math.max(bottom, HEAP32[j + 3]);
+      }
+      if (whole) {
+        top = 0;
+        bottom = height;
+      }
+      var rows = bottom - top;
+      var bytes = HEAPU8.subarray(pixels + top * stride * 4, pixels + bottom * stride * 4);
+      if (stride !== width) {
+        bytes = new Uint8Array(width * rows * 4);
+        for (var row = 0; row < rows; ++row) {
+          var from = pixels + (top + row) * stride * 4;
+          bytes.set(HEAPU8.subarray(from, from + width * 4), row * width * 4);
+        }
+      }
+      if (whole) {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+        BoltReefPage.textureWidth = width;
+        BoltReefPage.textureHeight = height;
+      } else if (rows > 0) {
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, width, rows, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+      }
     }
     gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
