@@ -415,6 +415,19 @@ bool PictureCache::fits(const Picture& picture, const Renderer& renderer) {
 void PictureCache::drawPicture(Renderer& renderer, const Picture& picture, double alpha) {
     if (picture.surface == nullptr || alpha <= 0) return;
     ++counters().drawn;
+    // Straight onto the target's pixels where it can be (the same conditions hold for every span:
+    // the first tells).
+    if (picture.spans.empty()) {
+        const Renderer::PixelBox whole{picture.x, picture.y, picture.x + picture.width, picture.y + picture.height};
+        if (renderer.paintDirect(picture.surface, alpha, picture.x, picture.y, &whole)) return;
+    } else {
+        bool direct = true;
+        for (const Picture::Span& span : picture.spans) {
+            const Renderer::PixelBox box{span.x, span.y, span.x + span.width, span.y + span.height};
+            if (!(direct = renderer.paintDirect(picture.surface, alpha, picture.x, picture.y, &box))) break;
+        }
+        if (direct) return;
+    }
     cairo_t* cr = renderer.cairo();
     cairo_save(cr);
     cairo_identity_matrix(cr);

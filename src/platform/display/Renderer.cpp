@@ -233,10 +233,10 @@ void Renderer::paintGroup(double alpha) {
 }
 
 // Straight onto the target's pixels, as Bitmap draws: Cairo's general compositing (a solid mask
-// for the alpha) costs several times more, in the page above all. The renderer clips only to
-// whole-pixel rectangles and a group's surface is exactly its clip, so the whole picture is
-// what a paint covers.
-bool Renderer::paintDirect(cairo_surface_t* picture, double alpha) {
+// for the alpha) and its C fill paths cost several times more, in the page above all. The
+// renderer clips only to whole-pixel rectangles and a group's surface is exactly its clip, so the
+// picture (or the part asked for) is all a paint covers.
+bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
     cairo_surface_t* target = cairo_get_group_target(cr_);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) {
         return false;
@@ -249,21 +249,39 @@ bool Renderer::paintDirect(cairo_surface_t* picture, double alpha) {
     double targetX = 0, targetY = 0, pictureX = 0, pictureY = 0;
     cairo_surface_get_device_offset(target, &targetX, &targetY);
     cairo_surface_get_device_offset(picture, &pictureX, &pictureY);
-    const double dx = targetX - pictureX, dy = targetY - pictureY;
-    if (dx != std::floor(dx) || dy != std::floor(dy) || std::abs(dx) > 1e6 || std::abs(dy) > 1e6) return false;
+    if (targetX != std::floor(targetX) || targetY != std::floor(targetY) || pictureX != std::floor(pictureX) ||
+        pictureY != std::floor(pictureY) || std::abs(targetX - pictureX) > 1e6 || std::abs(targetY - pictureY) > 1e6) {
+        return false;
+    }
     // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
     // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
     if (!(alpha > 255.0 / 65535.0)) return true;
     const auto mask = alpha >= 65280.0 / 65535.0 ? std::uint8_t{255}
                                                  : static_cast<std::uint8_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8);
+    // The picture's pixel (px, py) lands on the coordinates (px + x - pictureX, py + y - pictureY).
+    const int shiftX = x - static_cast<int>(pictureX), shiftY = y - static_cast<int>(pictureY);
+    int left = 0, top = 0, right = cairo_image_surface_get_width(picture), bottom = cairo_image_surface_get_height(picture);
+    if (part != nullptr) {
+        left = std::max(left, part->left - shiftX);
+        top = std::max(top, part->top - shiftY);
+        right = std::min(right, part->right - shiftX);
+        bottom = std::min(bottom, part->bottom - shiftY);
+        if (right <= left || bottom <= top) return true;
+    }
     cairo_surface_flush(picture);
     cairo_surface_flush(target);
-    const PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), cairo_image_surface_get_width(picture),
-                           cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture) / 4,
-                           pictureFormat == CAIRO_FORMAT_RGB24};
+    const int stride = cairo_image_surface_get_stride(picture) / 4;
+    const PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)) +
+                               static_cast<std::ptrdiff_t>(top) * stride + left,
+                           right - left, bottom - top, stride, pictureFormat == CAIRO_FORMAT_RGB24};
     const PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
                          cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
-    AffineBlit::paintWithAlpha(from, to, static_cast<int>(dx), static_cast<int>(dy), mask);
+    const int dx = left + shiftX + static_cast<int>(targetX), dy = top + shiftY + static_cast<int>(targetY);
+    if (mask == 255) {
+        AffineBlit::copy(from, to, dx, dy);
+    } else {
+        AffineBlit::paintWithAlpha(from, to, dx, dy, mask);
+    }
     cairo_surface_mark_dirty(target);
     return true;
 }

@@ -48,6 +48,14 @@ public:
     int targetBottom() const { return targetTop_ + targetHeight_; }
 
     static void setMatrix(cairo_t* cr, const Matrix& m);
+    // A rectangle of whole pixels, in the coordinates matrices use: [left, right) x [top, bottom).
+    struct PixelBox {
+        int left, top, right, bottom;
+    };
+    // Lays an image surface (placed by its device offset, then moved by (x, y)) over the target
+    // at `alpha` with an identity matrix, as Cairo's paint would, within `part` only when given:
+    // straight onto the target's pixels. False (nothing done) when Cairo must do it.
+    bool paintDirect(cairo_surface_t* picture, double alpha, int x = 0, int y = 0, const PixelBox* part = nullptr);
     // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
     // clipped to the target. False when empty.
     bool deviceBounds(const DisplayObject& object, const Matrix& device, double marginX, double marginY, int& x,
@@ -59,9 +67,6 @@ private:
     void renderMasked(const DisplayObject& object, const Matrix& device);
     // Ends the group begun last and paints it at `alpha` (the matrix as it was when it began).
     void paintGroup(double alpha);
-    // Paints an image surface placed by its device offset, at `alpha`, straight onto the target's
-    // pixels: false (nothing done) when Cairo must do it.
-    bool paintDirect(cairo_surface_t* picture, double alpha);
     // What decides the picture of `object` drawn through its filters into the layer (x, y, w, h).
     std::uint64_t lookDigest(const DisplayObject& object, const Matrix& device, const ColorTransform& colors, int x, int y, int w,
                              int h) const;
