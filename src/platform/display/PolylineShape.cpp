@@ -1,6 +1,7 @@
 #include "platform/display/PolylineShape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/PictureDigest.h"
 #include "platform/display/Renderer.h"
@@ -39,8 +40,29 @@ std::optional<Rectangle> PolylineShape::contentBounds() const {
     return Rectangle{left - half, top - half, right - left + thickness_, bottom - top + thickness_};
 }
 
+// Straight onto the pixels when the transform keeps circles round (a turn and one scale): Cairo's
+// stroke goes through its general compositing row by row, several times dearer, in the page
+// above all, and rounds its edges differently in a part of the frame than in the whole.
+bool PolylineShape::strokeDirect(Renderer& renderer, const Matrix& device) const {
+    const double scaleX = std::hypot(device.a, device.b), scaleY = std::hypot(device.c, device.d);
+    if (!(std::abs(scaleX - scaleY) <= 1e-9 * scaleX && std::abs(device.a * device.c + device.b * device.d) <= 1e-9 * scaleX * scaleY)) {
+        return false;
+    }
+    PixelBuffer target{};
+    int originX = 0, originY = 0;
+    Renderer::PixelBox clip{};
+    if (!renderer.directTarget(target, originX, originY, clip)) return false;
+    devicePoints_.clear();
+    for (const Point& p : points_) devicePoints_.push_back(device.transformPoint(p));
+    raster_.stroke(devicePoints_, thickness_ * scaleX, color_, lineAlpha_, target, originX, originY,
+                   {clip.left, clip.top, clip.right, clip.bottom});
+    renderer.markWritten();
+    return true;
+}
+
 void PolylineShape::renderContent(Renderer& renderer, const Matrix& device) const {
     if (points_.empty()) return;
+    if (strokeDirect(renderer, device)) return;
     cairo_t* cr = renderer.cairo();
     Renderer::setMatrix(cr, device);
     cairo_new_path(cr);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/LineRaster.h"
 #include "platform/display/Point.h"
 
 namespace boltreef::platform::display {
@@ -12,7 +13,10 @@ namespace boltreef::platform::display {
 // buffer is as long as the longest line. The whole line has one opacity where it crosses itself.
 class PolylineShape : public DisplayObject {
 public:
-    explicit PolylineShape(std::size_t capacity = 256) { points_.reserve(capacity); }
+    explicit PolylineShape(std::size_t capacity = 256) {
+        points_.reserve(capacity);
+        devicePoints_.reserve(capacity);
+    }
 
     void setStyle(double thickness, std::uint32_t rgb, double alpha);
     double thickness() const { return thickness_; }
@@ -30,7 +34,12 @@ public:
     void renderContent(Renderer& renderer, const Matrix& device) const override;
 
 private:
+    bool strokeDirect(Renderer& renderer, const Matrix& device) const;
+
     std::vector<Point> points_;
+    // Drawing's working room, kept between frames.
+    mutable std::vector<Point> devicePoints_;
+    mutable LineRaster raster_;
     double thickness_ = 1;
     std::uint32_t color_ = 0;
     double lineAlpha_ = 1;

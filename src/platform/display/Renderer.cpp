@@ -236,23 +236,47 @@ void Renderer::paintGroup(double alpha) {
 // for the alpha) and its C fill paths cost several times more, in the page above all. The
 // renderer clips only to whole-pixel rectangles and a group's surface is exactly its clip, so the
 // picture (or the part asked for) is all a paint covers.
-bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
+bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox& clip) {
     cairo_surface_t* target = cairo_get_group_target(cr_);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) {
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) || std::abs(offsetX) > 1e7 || std::abs(offsetY) > 1e7) {
         return false;
     }
-    const cairo_format_t format = cairo_image_surface_get_format(target), pictureFormat = cairo_image_surface_get_format(picture);
-    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) ||
-        (pictureFormat != CAIRO_FORMAT_ARGB32 && pictureFormat != CAIRO_FORMAT_RGB24)) {
-        return false;
-    }
-    double targetX = 0, targetY = 0, pictureX = 0, pictureY = 0;
-    cairo_surface_get_device_offset(target, &targetX, &targetY);
+    cairo_surface_flush(target);
+    pixels = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
+              cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
+    originX = static_cast<int>(-offsetX);
+    originY = static_cast<int>(-offsetY);
+    double x1, y1, x2, y2;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_restore(cr_);
+    clip = {std::max(originX, static_cast<int>(std::floor(x1))), std::max(originY, static_cast<int>(std::floor(y1))),
+            std::min(originX + pixels.width, static_cast<int>(std::ceil(x2))),
+            std::min(originY + pixels.height, static_cast<int>(std::ceil(y2)))};
+    return true;
+}
+
+void Renderer::markWritten() { cairo_surface_mark_dirty(cairo_get_group_target(cr_)); }
+
+bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
+    if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t pictureFormat = cairo_image_surface_get_format(picture);
+    if (pictureFormat != CAIRO_FORMAT_ARGB32 && pictureFormat != CAIRO_FORMAT_RGB24) return false;
+    double pictureX = 0, pictureY = 0;
     cairo_surface_get_device_offset(picture, &pictureX, &pictureY);
-    if (targetX != std::floor(targetX) || targetY != std::floor(targetY) || pictureX != std::floor(pictureX) ||
-        pictureY != std::floor(pictureY) || std::abs(targetX - pictureX) > 1e6 || std::abs(targetY - pictureY) > 1e6) {
+    if (pictureX != std::floor(pictureX) || pictureY != std::floor(pictureY) || std::abs(pictureX) > 1e7 || std::abs(pictureY) > 1e7) {
         return false;
     }
+    PixelBuffer to{};
+    int originX = 0, originY = 0;
+    PixelBox clip{};
+    if (!directTarget(to, originX, originY, clip)) return false;
     // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
     // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
     if (!(alpha > 255.0 / 65535.0)) return true;
@@ -269,20 +293,17 @@ bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y,
         if (right <= left || bottom <= top) return true;
     }
     cairo_surface_flush(picture);
-    cairo_surface_flush(target);
     const int stride = cairo_image_surface_get_stride(picture) / 4;
     const PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)) +
                                static_cast<std::ptrdiff_t>(top) * stride + left,
                            right - left, bottom - top, stride, pictureFormat == CAIRO_FORMAT_RGB24};
-    const PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
-                         cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
-    const int dx = left + shiftX + static_cast<int>(targetX), dy = top + shiftY + static_cast<int>(targetY);
+    const int dx = left + shiftX - originX, dy = top + shiftY - originY;
     if (mask == 255) {
         AffineBlit::copy(from, to, dx, dy);
     } else {
         AffineBlit::paintWithAlpha(from, to, dx, dy, mask);
     }
-    cairo_surface_mark_dirty(target);
+    markWritten();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/display/AffineBlit.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
 
@@ -56,6 +57,13 @@ public:
     // at `alpha` with an identity matrix, as Cairo's paint would, within `part` only when given:
     // straight onto the target's pixels. False (nothing done) when Cairo must do it.
     bool paintDirect(cairo_surface_t* picture, double alpha, int x = 0, int y = 0, const PixelBox* part = nullptr);
+    // The pixels drawing goes to (an open group's, else the target's), flushed, when they can be
+    // written straight (an image surface in Cairo's 32-bit formats): (originX, originY) is where
+    // their first pixel is in the coordinates matrices use, `clip` the part drawing may touch.
+    // The renderer clips only to whole-pixel rectangles and a group's surface is its clip.
+    // After writing to them, markWritten().
+    bool directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox& clip);
+    void markWritten();
     // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
     // clipped to the target. False when empty.
     bool deviceBounds(const DisplayObject& object, const Matrix& device, double marginX, double marginY, int& x,

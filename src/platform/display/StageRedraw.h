@@ -19,9 +19,9 @@ class Stage;
 // picture). Each has a digest of what decides its pixels and a pixel box. Something new, gone,
 // changed, moved or drawn in another order marks its old and new boxes; the marked boxes,
 // gathered on a grid into a few areas, are drawn again, each area holding the pixels a full
-// drawing would give there (exactly for pictures and fills; Cairo rounds a stroke's edge pixels
-// by up to a step differently in a part of the frame). Content that cannot tell whether it changed (its version is
-// always new) is drawn again every frame; the drawing is never stale.
+// drawing would give there (pictures, fills and lines exactly; a stroke Cairo draws, a shape's
+// outline, may round its edge pixels a step differently in a part of the frame). Content that cannot tell whether it changed (its version is always new) is drawn
+// again every frame; the drawing is never stale.
 class StageRedraw {
 public:
     struct Area {

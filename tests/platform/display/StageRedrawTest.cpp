@@ -195,9 +195,8 @@ TEST(StageRedrawTest, DrawsOnlyAroundWhatChangedAndWholeWhenTheFrameWasDrawnInto
 }
 
 // Lines drawn again every tick (threads, a cannon's aim) count as unchanged while their points
-// stay. Cairo rounds a stroke's edge pixels a little differently in a part of the frame than in
-// the whole frame: a redrawn line may differ from a whole drawing by one rounding step there.
-TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersDifferByARoundingStepAtMost) {
+// stay, and a line redrawn in a part of the frame gets the whole drawing's pixels there.
+TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersAsInAWholeDrawing) {
     Scene scene;
     scene.layer->addChildAt(scene.line, 4);
     BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
@@ -213,9 +212,7 @@ TEST(StageRedrawTest, LinesRedrawnThroughTheSamePointsAreUnchangedAndOthersDiffe
         redraw.render(*scene.stage, redrawn);
         EXPECT_FALSE(redraw.drewWholeFrame());
         scene.stage->renderTo(whole);
-        int largest = 0;
-        sameAs(redrawn, whole, &largest);
-        EXPECT_LE(largest, 1) << "bend " << bend;
+        EXPECT_EQ(sameAs(redrawn, whole), "") << "bend " << bend;
     }
 }
 
@@ -242,6 +239,7 @@ TEST(StageRedrawTest, ALongDiagonalLineMarksLittleMoreThanItself) {
         long drawn = 0;
         for (const StageRedraw::Area& area : redraw.areas()) drawn += static_cast<long>(area.width()) * area.height();
         EXPECT_LT(drawn, redrawn.pixelWidth() * redrawn.pixelHeight() / 4) << steps << " steps";
+        // The line crosses the rock, whose outline is a stroke Cairo draws: a rounding step there.
         scene.stage->renderTo(whole);
         int largest = 0;
         sameAs(redrawn, whole, &largest);
