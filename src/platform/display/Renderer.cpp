@@ -232,25 +232,37 @@ void Renderer::paintGroup(double alpha) {
     cairo_pattern_destroy(group);
 }
 
+namespace {
+
+// An image surface in one of Cairo's 32-bit formats placed on whole pixels: its pixels can be
+// read and written straight. (x, y): where its first pixel is, in the coordinates drawing uses.
+bool directPixels(cairo_surface_t* surface, cairo_format_t& format, int& x, int& y) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    if (offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) || std::abs(offsetX) > 1e7 || std::abs(offsetY) > 1e7) {
+        return false;
+    }
+    x = static_cast<int>(-offsetX);
+    y = static_cast<int>(-offsetY);
+    return true;
+}
+
+}  // namespace
+
 // Straight onto the target's pixels, as Bitmap draws: Cairo's general compositing (a solid mask
 // for the alpha) and its C fill paths cost several times more, in the page above all. The
 // renderer clips only to whole-pixel rectangles and a group's surface is exactly its clip, so the
 // picture (or the part asked for) is all a paint covers.
 bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox& clip) {
     cairo_surface_t* target = cairo_get_group_target(cr_);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) || std::abs(offsetX) > 1e7 || std::abs(offsetY) > 1e7) {
-        return false;
-    }
+    cairo_format_t format{};
+    if (!directPixels(target, format, originX, originY)) return false;
     cairo_surface_flush(target);
     pixels = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
               cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
-    originX = static_cast<int>(-offsetX);
-    originY = static_cast<int>(-offsetY);
     double x1, y1, x2, y2;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
@@ -265,14 +277,9 @@ bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, Pix
 void Renderer::markWritten() { cairo_surface_mark_dirty(cairo_get_group_target(cr_)); }
 
 bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
-    if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t pictureFormat = cairo_image_surface_get_format(picture);
-    if (pictureFormat != CAIRO_FORMAT_ARGB32 && pictureFormat != CAIRO_FORMAT_RGB24) return false;
-    double pictureX = 0, pictureY = 0;
-    cairo_surface_get_device_offset(picture, &pictureX, &pictureY);
-    if (pictureX != std::floor(pictureX) || pictureY != std::floor(pictureY) || std::abs(pictureX) > 1e7 || std::abs(pictureY) > 1e7) {
-        return false;
-    }
+    cairo_format_t pictureFormat{};
+    int pictureLeft = 0, pictureTop = 0;
+    if (!directPixels(picture, pictureFormat, pictureLeft, pictureTop)) return false;
     PixelBuffer to{};
     int originX = 0, originY = 0;
     PixelBox clip{};
@@ -282,8 +289,8 @@ bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y,
     if (!(alpha > 255.0 / 65535.0)) return true;
     const auto mask = alpha >= 65280.0 / 65535.0 ? std::uint8_t{255}
                                                  : static_cast<std::uint8_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8);
-    // The picture's pixel (px, py) lands on the coordinates (px + x - pictureX, py + y - pictureY).
-    const int shiftX = x - static_cast<int>(pictureX), shiftY = y - static_cast<int>(pictureY);
+    // The picture's pixel (px, py) lands on the coordinates (px + x + pictureLeft, py + y + pictureTop).
+    const int shiftX = x + pictureLeft, shiftY = y + pictureTop;
     int left = 0, top = 0, right = cairo_image_surface_get_width(picture), bottom = cairo_image_surface_get_height(picture);
     if (part != nullptr) {
         left = std::max(left, part->left - shiftX);
