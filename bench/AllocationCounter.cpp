@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -25,14 +26,30 @@ namespace boltreef::bench {
 
 long allocationCount() { return allocations.load(std::memory_order_relaxed); }
 
+namespace {
+bool failed = false;
+}
+
 void reportAllocationsPerTick(benchmark::State& state, long allocations) {
     state.counters["allocations_per_tick"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     if (allocations == 0) return;
-    // The figure goes into the message: an errored run shows no counters.
-    const std::string message = "a tick allocated memory: " + std::to_string(allocations) + " allocations in " +
-                                std::to_string(state.iterations()) + " ticks";
-    state.SkipWithError(message.c_str());
+    // Not an error of the run: Google Benchmark's statistics of repetitions that all errored call
+    // a null function. The figure stays in the table, the message goes to stderr, and the program
+    // fails when it ends.
+    failed = true;
+    std::fprintf(stderr, "a tick allocated memory: %ld allocations in %lld ticks\n", allocations,
+                 static_cast<long long>(state.iterations()));
+}
+
+bool allocationsFailed() { return failed; }
+
+int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
 }
 
 }  // namespace boltreef::bench

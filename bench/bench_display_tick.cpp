@@ -74,4 +74,4 @@ BENCHMARK(BM_PointerMoveOverNestedLayers);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BOLTREEF_BENCHMARK_MAIN()

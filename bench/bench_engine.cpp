@@ -66,4 +66,4 @@ BENCHMARK(BM_DispatchToThreeListeners);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BOLTREEF_BENCHMARK_MAIN()

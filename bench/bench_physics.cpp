@@ -127,4 +127,4 @@ BENCHMARK(BM_PhysicsWorldStepDestroyingAQuarterOfNBodies)->RangeMultiplier(4)->R
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BOLTREEF_BENCHMARK_MAIN()
