@@ -16,25 +16,18 @@ namespace {
 // a frame drawn again gets exactly the pixels the whole frame had there. The renderer clips only
 // to whole-pixel rectangles and a group's surface is exactly its clip, so nothing is drawn
 // outside the clip.
-bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool smooth, ResampledPicture& resampled) {
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    cairo_format_t format = cairo_image_surface_get_format(target);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+bool compositeDirect(Renderer& renderer, const BitmapData& data, const Matrix& m, bool smooth, ResampledPicture& resampled) {
+    PixelBuffer to{};
+    int originX = 0, originY = 0;
+    if (!renderer.directTarget(to, originX, originY)) return false;
     cairo_surface_t* source = data.surface();
     cairo_surface_flush(source);
-    cairo_surface_flush(target);
-    // A target with a device offset stands for a part of a larger one: `m` is in the larger one's pixels.
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    Matrix toPixels = m;
-    toPixels.tx += offsetX;
-    toPixels.ty += offsetY;
     PixelBuffer from{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)), data.pixelWidth(),
                      data.pixelHeight(), cairo_image_surface_get_stride(source) / 4, !data.transparent(), data.coverage()};
-    PixelBuffer to{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
-                   cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
-                   cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
+    // A target standing for a part of a larger picture: `m` is in the larger one's pixels.
+    Matrix toPixels = m;
+    toPixels.tx -= originX;
+    toPixels.ty -= originY;
     if (toPixels.a == 1 && toPixels.b == 0 && toPixels.c == 0 && toPixels.d == 1 && toPixels.tx == std::floor(toPixels.tx) &&
         toPixels.ty == std::floor(toPixels.ty)) {
         AffineBlit::copy(from, to, static_cast<int>(toPixels.tx), static_cast<int>(toPixels.ty));
@@ -43,9 +36,9 @@ bool compositeDirect(cairo_t* cr, const BitmapData& data, const Matrix& m, bool 
         PictureDigest look;
         look.add(static_cast<const void*>(&data));
         look.add(data.version());
-        resampled.draw(look.value(), from, to, m, smooth, static_cast<int>(-offsetX), static_cast<int>(-offsetY));
+        resampled.draw(look.value(), from, to, m, smooth, originX, originY);
     }
-    cairo_surface_mark_dirty(target);
+    renderer.markWritten();
     return true;
 }
 
@@ -70,7 +63,7 @@ void Bitmap::renderContent(Renderer& renderer, const Matrix& device) const {
     double inv = 1.0 / data_->pixelScale();
     Matrix m = Matrix::product(Matrix{inv, 0, 0, inv, 0, 0}, device);
     bool smooth = smoothing_ || renderer.smoothing();
-    if (compositeDirect(cr, *data_, m, smooth, resampled_)) return;
+    if (compositeDirect(renderer, *data_, m, smooth, resampled_)) return;
     Renderer::setMatrix(cr, m);
     cairo_set_source_surface(cr, data_->surface(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr);

@@ -51,7 +51,7 @@ bool PolylineShape::strokeDirect(Renderer& renderer, const Matrix& device) const
     PixelBuffer target{};
     int originX = 0, originY = 0;
     Renderer::PixelBox clip{};
-    if (!renderer.directTarget(target, originX, originY, clip)) return false;
+    if (!renderer.directTarget(target, originX, originY, &clip)) return false;
     devicePoints_.clear();
     for (const Point& p : points_) devicePoints_.push_back(device.transformPoint(p));
     raster_.stroke(devicePoints_, thickness_ * scaleX, color_, lineAlpha_, target, originX, originY,

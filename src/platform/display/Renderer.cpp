@@ -256,19 +256,20 @@ bool directPixels(cairo_surface_t* surface, cairo_format_t& format, int& x, int&
 // for the alpha) and its C fill paths cost several times more, in the page above all. The
 // renderer clips only to whole-pixel rectangles and a group's surface is exactly its clip, so the
 // picture (or the part asked for) is all a paint covers.
-bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox& clip) {
+bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox* clip) {
     cairo_surface_t* target = cairo_get_group_target(cr_);
     cairo_format_t format{};
     if (!directPixels(target, format, originX, originY)) return false;
     cairo_surface_flush(target);
     pixels = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)), cairo_image_surface_get_width(target),
               cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target) / 4, format == CAIRO_FORMAT_RGB24};
+    if (clip == nullptr) return true;
     double x1, y1, x2, y2;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
     cairo_restore(cr_);
-    clip = {std::max(originX, static_cast<int>(std::floor(x1))), std::max(originY, static_cast<int>(std::floor(y1))),
+    *clip = {std::max(originX, static_cast<int>(std::floor(x1))), std::max(originY, static_cast<int>(std::floor(y1))),
             std::min(originX + pixels.width, static_cast<int>(std::ceil(x2))),
             std::min(originY + pixels.height, static_cast<int>(std::ceil(y2)))};
     return true;
@@ -282,8 +283,7 @@ bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y,
     if (!directPixels(picture, pictureFormat, pictureLeft, pictureTop)) return false;
     PixelBuffer to{};
     int originX = 0, originY = 0;
-    PixelBox clip{};
-    if (!directTarget(to, originX, originY, clip)) return false;
+    if (!directTarget(to, originX, originY)) return false;
     // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
     // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
     if (!(alpha > 255.0 / 65535.0)) return true;

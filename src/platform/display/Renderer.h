@@ -59,10 +59,10 @@ public:
     bool paintDirect(cairo_surface_t* picture, double alpha, int x = 0, int y = 0, const PixelBox* part = nullptr);
     // The pixels drawing goes to (an open group's, else the target's), flushed, when they can be
     // written straight (an image surface in Cairo's 32-bit formats): (originX, originY) is where
-    // their first pixel is in the coordinates matrices use, `clip` the part drawing may touch.
-    // The renderer clips only to whole-pixel rectangles and a group's surface is its clip.
-    // After writing to them, markWritten().
-    bool directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox& clip);
+    // their first pixel is in the coordinates matrices use, `clip` (when asked for) the part
+    // drawing may touch. The renderer clips only to whole-pixel rectangles and a group's surface
+    // is its clip. After writing to them, markWritten().
+    bool directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox* clip = nullptr);
     void markWritten();
     // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
     // clipped to the target. False when empty.
