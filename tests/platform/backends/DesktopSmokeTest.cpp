@@ -78,15 +78,16 @@ std::string readFile(const fs::path& path) {
 
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(const std::string& xvfb) {
+    // The server's own messages go to `log`: why it would not take connections, if it does not.
+    VirtualDisplay(const std::string& xvfb, const fs::path& log) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
+            int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(out, 2);
             std::string fd = std::to_string(fds[1]);
             execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
                   "tcp", static_cast<char*>(nullptr));
@@ -101,6 +102,14 @@ public:
             display_.append(buffer, static_cast<std::size_t>(n));
         }
         while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
+    }
+    // False once the server has ended (it is then reaped here).
+    bool running() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+        pid_ = -1;
+        return false;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
@@ -154,17 +163,18 @@ Difference compare(const fs::path& a, const fs::path& b) {
 
 // A virtual X server that takes connections, and the environment that reaches it. A display
 // number from Xvfb is not always a server that takes connections (a busy machine, another server
-// racing for the same number): it is checked with a real client, and another server started
-// when it does not answer. The environment is empty when none would.
+// racing for the same number, a server that ends while it starts): it is checked with a real
+// client, and another server started when it does not answer. The environment is empty when none
+// would; `displayTrouble` then tells what the servers and the last client said.
 std::vector<std::string> openDisplay(const std::string& xvfb, const std::string& xdotool, const fs::path& dir,
                                      std::unique_ptr<VirtualDisplay>& display) {
     std::vector<std::string> env;
-    for (int attempt = 0; attempt < 3 && env.empty(); ++attempt) {
-        display = std::make_unique<VirtualDisplay>(xvfb);
+    for (int attempt = 0; attempt < 5 && env.empty(); ++attempt) {
+        display = std::make_unique<VirtualDisplay>(xvfb, dir / ("xvfb-" + std::to_string(attempt) + ".log"));
         if (display->name().empty()) continue;
         std::vector<std::string> candidate{"DISPLAY=" + display->name(), "ASAN_OPTIONS=detect_leaks=0",
                                            "SDL_AUDIODRIVER=dummy"};
-        for (int probe = 0; probe < 50 && env.empty(); ++probe) {
+        for (int probe = 0; probe < 50 && env.empty() && display->running(); ++probe) {
             if (waitFor(spawn({xdotool, "getdisplaygeometry"}, candidate, (dir / "probe.log").string()), 5) == 0) {
                 env = candidate;
             } else {
@@ -173,6 +183,15 @@ std::vector<std::string> openDisplay(const std::string& xvfb, const std::string&
         }
     }
     return env;
+}
+
+std::string displayTrouble(const fs::path& dir) {
+    std::string text = "no Xvfb server took connections; the last client said: " + readFile(dir / "probe.log");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fs::path log = dir / ("xvfb-" + std::to_string(attempt) + ".log");
+        if (fs::exists(log)) text += "\nserver " + std::to_string(attempt + 1) + " said: " + readFile(log);
+    }
+    return text;
 }
 
 // The id of the game's window once it shows, or "" after 30 seconds.
@@ -236,7 +255,7 @@ TEST(DesktopSmokeTest, WindowShowsTheSymbolTakesAClickAndMatchesTheHeadlessPictu
     const fs::path& dir = setup.dir;
     std::unique_ptr<VirtualDisplay> display;
     const std::vector<std::string> env = openDisplay(setup.xvfb, xdotool, dir, display);
-    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(dir / "probe.log");
+    ASSERT_FALSE(env.empty()) << displayTrouble(dir);
 
     const std::string ticks = "20";
     pid_t game = spawn({program, "--symbol", "McBack1", "--window", "700x525", "--log-input", "--capture-after-frames",
@@ -280,7 +299,7 @@ TEST(DesktopSmokeTest, PlayOnTheStartScreenOpensTheLevelSelectScreen) {
     ASSERT_TRUE(prepare(setup)) << "xdotool, BOLTREEF_BUILD_DIR and the game are needed";
     std::unique_ptr<VirtualDisplay> display;
     const std::vector<std::string> env = openDisplay(setup.xvfb, setup.xdotool, setup.dir, display);
-    ASSERT_FALSE(env.empty()) << "no Xvfb server took connections: " << readFile(setup.dir / "probe.log");
+    ASSERT_FALSE(env.empty()) << displayTrouble(setup.dir);
 
     // The game itself, with progress kept in the test's folder; it quits by itself after a minute.
     pid_t game = spawn({setup.program, "--window", "700x525", "--data-dir", (setup.dir / "progress").string(),
