@@ -23,6 +23,7 @@ public:
     std::uint64_t contentVersion() const override;
     // Whether it is drawn from samples kept for the transform it keeps being drawn through.
     bool keepsSamples() const { return resampled_.kept(); }
+    int keptLooks() const { return resampled_.keptLooks(); }
 
 private:
     std::shared_ptr<BitmapData> data_;

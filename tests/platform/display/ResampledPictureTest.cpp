@@ -2,6 +2,7 @@
 // samples kept on the target's grid, with the very pixels drawing it afresh gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,4 +91,60 @@ TEST(ResampledPictureTest, AMoveTurnOrNewPixelsDrawAfreshAtOnce) {
         EXPECT_TRUE(drawnAsAfresh(scene.render(), change.pose)) << change.what;
         EXPECT_FALSE(scene.plank->keepsSamples()) << change.what;
     }
+}
+
+// A turned animation looping in place (a tube's current) keeps samples for each of its frames and
+// shows each as drawn afresh; one whose pixels are new every frame keeps none; a loop longer than
+// the kept looks keeps no more than that and still shows every frame right.
+TEST(ResampledPictureTest, ALoopInPlaceKeepsEachFrameAndChangingPixelsKeepNone) {
+    struct Case {
+        std::string what;
+        int frames;      // looks in the loop; 0: new pixels every draw
+        int keptLooks;   // kept at the end
+    };
+    const std::vector<Case> cases = {
+        {"a loop of 5", 5, 5},
+        {"a loop of 20", 20, 20},
+        {"a loop longer than the kept looks", ResampledPicture::MAX_LOOKS + 8, ResampledPicture::MAX_LOOKS},
+        {"new pixels every draw", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Scene scene{Pose{}};
+        std::vector<std::shared_ptr<BitmapData>> looks;
+        for (int i = 0; i < std::max(c.frames, 1); ++i) {
+            auto look = std::make_shared<BitmapData>(60, 14, true, 0, 2);
+            look->fillRect({1, 1, 58, 12}, 0xFF8A5A2B);
+            look->fillRect({double(i % 50), 2, 8, 10}, 0xC040A0F0);
+            looks.push_back(look);
+        }
+        const int draws = ResampledPicture::STEADY_DRAWS + 4 * std::max(c.frames, 10);
+        for (int i = 0; i < draws; ++i) {
+            const auto& look = looks[c.frames == 0 ? 0 : i % c.frames];
+            if (c.frames == 0) look->fillRect({double(i % 50), 2, 8, 10}, 0xFF000000u | (0x10u * (i % 15)));
+            scene.plank->setBitmapData(look);
+            const BitmapData& shown = scene.render();
+            if (i + 3 >= draws) {
+                // The last frames, against the same look drawn by a scene that never kept anything.
+                Scene fresh{Pose{}};
+                fresh.plank->setBitmapData(look);
+                EXPECT_TRUE(boltreef::tests::samePixels(shown, fresh.render())) << c.what << ", draw " << i;
+            }
+        }
+        EXPECT_EQ(scene.plank->keptLooks(), c.keptLooks) << c.what;
+        if (c.frames <= ResampledPicture::MAX_LOOKS) EXPECT_EQ(scene.plank->keepsSamples(), c.keptLooks > 0) << c.what;
+    }
+}
+
+// A plank coming to rest in one place after another keeps samples at each new place: looks not
+// drawn for a while make room once the kept looks are full.
+TEST(ResampledPictureTest, RestingInManyPlacesKeepsTheNewestLooks) {
+    Scene scene{Pose{}};
+    for (int place = 0; place < ResampledPicture::MAX_LOOKS + 8; ++place) {
+        const Pose pose{100.3 + place * 3.1, 17.0 + place};
+        scene.take(pose);
+        for (int i = 0; i < ResampledPicture::STEADY_DRAWS; ++i) scene.render();
+        ASSERT_TRUE(scene.plank->keepsSamples()) << "place " << place;
+        ASSERT_LE(scene.plank->keptLooks(), ResampledPicture::MAX_LOOKS);
+    }
+    EXPECT_TRUE(drawnAsAfresh(scene.render(), Pose{100.3 + (ResampledPicture::MAX_LOOKS + 7) * 3.1, 17.0 + ResampledPicture::MAX_LOOKS + 7}));
 }
