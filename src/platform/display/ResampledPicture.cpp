@@ -1,5 +1,7 @@
 #include "platform/display/ResampledPicture.h"
 
+#include <utility>
+
 #include "platform/display/PictureDigest.h"
 
 namespace boltreef::platform::display {
@@ -34,7 +36,7 @@ void ResampledPicture::drop(int index) {
     cairo_surface_destroy(samples.picture);
     keptPixels_ -= pixels;
     pixelsInAll_ -= pixels;
-    samples = kept_[--keptCount_];
+    samples = std::move(kept_[--keptCount_]);
 }
 
 bool ResampledPicture::makeRoom(long long pixels) {
@@ -63,7 +65,13 @@ void ResampledPicture::keep(std::uint64_t digest, const PixelBuffer& source, con
     const PixelBuffer area{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), width, height,
                            cairo_image_surface_get_stride(picture) / 4, false};
     AffineBlit::composite(source, area, sourceToTarget, bilinear, x, y);
-    kept_[keptCount_++] = Samples{digest, picture, x, y, draws_};
+    Samples& samples = kept_[keptCount_++];
+    samples.digest = digest;
+    samples.picture = picture;
+    samples.x = x;
+    samples.y = y;
+    samples.lastDrawn = draws_;
+    samples.coverage.measure(area);
     keptPixels_ += pixels;
     pixelsInAll_ += pixels;
 }
@@ -103,7 +111,7 @@ void ResampledPicture::draw(std::uint64_t look, const PixelBuffer& source, const
     if (samples == nullptr) return AffineBlit::composite(source, target, sourceToTarget, bilinear, originX, originY);
     const PixelBuffer picture{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(samples->picture)),
                               cairo_image_surface_get_width(samples->picture), cairo_image_surface_get_height(samples->picture),
-                              cairo_image_surface_get_stride(samples->picture) / 4, false};
+                              cairo_image_surface_get_stride(samples->picture) / 4, false, &samples->coverage};
     AffineBlit::copy(picture, target, samples->x - originX, samples->y - originY);
     samples->lastDrawn = draws_;
     lastKept_ = true;

@@ -48,6 +48,8 @@ private:
         int x = 0;
         int y = 0;
         long long lastDrawn = 0;
+        // Where the samples have pixels: a turned picture's corners are clear.
+        PixelCoverage coverage;
     };
     // Digests of the looks drawn lately, to tell a repeating bitmap from a changing one.
     static constexpr int SEEN_LOOKS = 64;
