@@ -18,6 +18,7 @@ public:
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool value) { smoothing_ = value; }
 
+    const Bitmap* asBitmap() const override { return this; }
     std::optional<Rectangle> contentBounds() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     std::uint64_t contentVersion() const override;

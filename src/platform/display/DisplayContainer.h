@@ -12,6 +12,8 @@ public:
     DisplayContainer() = default;
     ~DisplayContainer() override;
 
+    const DisplayContainer* asContainer() const override { return this; }
+
     // Adds on top; a child of another container moves here. Returns the child.
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     // Inserts at `index` (0 .. numChildren). Out of range: ArgumentError.

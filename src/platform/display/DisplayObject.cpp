@@ -236,7 +236,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
     // Squashed flat on the way to the stage: nothing of it is there to hit.
     const Matrix toStage = concatenatedMatrix();
     if (toStage.invertible() && hitTestContent(toStage.inverted().transformPoint({stageX, stageY}), true)) return true;
-    if (auto* container = dynamic_cast<const DisplayContainer*>(this)) {
+    if (auto* container = asContainer()) {
         for (const auto& child : container->children()) {
             if (child->visible() && !child->isMask() && child->hitTestPoint(stageX, stageY, true)) return true;
         }

@@ -15,9 +15,11 @@
 
 namespace boltreef::platform::display {
 
+class Bitmap;
 class DisplayContainer;
 class FilteredPictures;
 class PictureCache;
+class PolylineShape;
 class Stage;
 class Renderer;
 
@@ -119,6 +121,10 @@ public:
     void setNumericProperty(std::string_view name, double value) override;
 
     // --- for the renderer and the tree; not for game code ---
+    // What the object is, for the walks every frame makes (cheaper there than dynamic_cast).
+    virtual const DisplayContainer* asContainer() const { return nullptr; }
+    virtual const Bitmap* asBitmap() const { return nullptr; }
+    virtual const PolylineShape* asPolyline() const { return nullptr; }
     // Own content bounds in local coordinates (children excluded); nullopt when nothing is drawn.
     virtual std::optional<Rectangle> contentBounds() const { return std::nullopt; }
     // Adds own content and children's bounds under `toSpace` to `bounds`.

@@ -22,7 +22,7 @@ bool& enabledFlag() {
 // The parts of `object`: a container without content of its own is its children; anything else
 // is one part, its whole body.
 const DisplayContainer* partsContainer(const DisplayObject& object) {
-    auto* container = dynamic_cast<const DisplayContainer*>(&object);
+    auto* container = object.asContainer();
     return container != nullptr && container->contentVersion() == 0 ? container : nullptr;
 }
 

@@ -27,6 +27,7 @@ public:
     void lineTo(double x, double y) { points_.push_back({x, y}); }
     const std::vector<Point>& points() const { return points_; }
 
+    const PolylineShape* asPolyline() const override { return this; }
     std::optional<Rectangle> contentBounds() const override;
     // The same points in the same style draw the same line: redrawn every tick, it is still
     // known as unchanged while it stays put.

@@ -127,7 +127,7 @@ void Renderer::renderContent(const DisplayObject& object, const Matrix& device) 
 
 void Renderer::renderBodyDirect(const DisplayObject& object, const Matrix& device) {
     renderContent(object, device);
-    if (auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+    if (auto* container = object.asContainer()) {
         for (const auto& child : container->children()) renderChild(*child, device);
     }
 }

@@ -113,7 +113,7 @@ void Stage::advanceFrame() {
         pending.pop_back();
         for (const auto& child : container->children()) {
             if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(std::move(clip));
-            if (auto* c = dynamic_cast<const DisplayContainer*>(child.get()); c && c->numChildren() > 0) {
+            if (auto* c = child->asContainer(); c && c->numChildren() > 0) {
                 pending.push_back(c);
             }
         }

@@ -37,7 +37,7 @@ void addMatrix(PictureDigest& digest, const Matrix& m) {
 void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pixelScale, std::optional<Rectangle>& bounds) {
     if (!object.visible() || object.isMask()) return;
     std::optional<Rectangle> own;
-    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    const auto* bitmap = object.asBitmap();
     const PixelCoverage* coverage = bitmap && bitmap->bitmapData() ? bitmap->bitmapData()->coverage() : nullptr;
     if (coverage) {
         if (coverage->empty()) return;  // a clear picture draws nothing
@@ -45,7 +45,7 @@ void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pi
         const double unit = 1.0 / bitmap->bitmapData()->pixelScale();
         own = device.transformRect({(coverage->left - 1) * unit, (coverage->top - 1) * unit,
                                     (coverage->right - coverage->left + 2) * unit, (coverage->bottom - coverage->top + 2) * unit});
-    } else if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+    } else if (const auto* container = object.asContainer()) {
         if (auto content = object.contentBounds()) own = device.transformRect(*content);
         for (const auto& child : container->children()) {
             addDrawnBounds(*child, Matrix::product(child->matrix(), device), pixelScale, own);
@@ -136,7 +136,7 @@ void StageRedraw::collect(const DisplayObject& object, const Matrix& parentDevic
     const ColorTransform& colors = object.colorTransform();
     if (object.alpha() * colors.alphaMultiplier <= 0 && colors.isAlphaOnly()) return;
     const Matrix device = Matrix::product(object.matrix(), parentDevice);
-    const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+    const auto* container = object.asContainer();
     if (!container || drawsAsOne(object)) {
         addUnit(object, parentDevice, device, object.pictureDigest(true), false, pixelScale);
         return;
@@ -162,7 +162,7 @@ void StageRedraw::addUnit(const DisplayObject& object, const Matrix& parentDevic
             unit.spreads = unit.spreads || filter->marginX() > 0 || filter->marginY() > 0;
         }
         // An opaque bitmap placed on whole pixels at its own scale is copied: exactly its box, every pixel set.
-        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+        if (const auto* bitmap = object.asBitmap();
             bitmap && bitmap->bitmapData() && !bitmap->bitmapData()->transparent() && !drawsAsOne(object) &&
             bitmap->bitmapData()->pixelScale() == pixelScale && device.a == pixelScale && device.d == pixelScale &&
             device.b == 0 && device.c == 0 && device.tx == std::floor(device.tx) && device.ty == std::floor(device.ty)) {
@@ -234,7 +234,7 @@ void StageRedraw::mark(const Unit& unit, const std::vector<Area>& segments) {
 // of its segments are what it marks, consecutive segments sharing one box when there are many
 // (a cannon's aim is a point per physics step).
 void StageRedraw::addSegments(const DisplayObject& object, const Matrix& device, Unit& unit) {
-    const auto* line = dynamic_cast<const PolylineShape*>(&object);
+    const auto* line = object.asPolyline();
     if (!line || line->points().size() < 2 || !object.filters().empty()) return;
     const auto& points = line->points();
     const std::size_t segments = points.size() - 1;
