@@ -125,6 +125,9 @@ public:
     virtual const DisplayContainer* asContainer() const { return nullptr; }
     virtual const Bitmap* asBitmap() const { return nullptr; }
     virtual const PolylineShape* asPolyline() const { return nullptr; }
+    // Whether its own drawing is Cairo's vector work (fills, outlines, glyphs), whose edge pixels
+    // may round a step differently in a part of a picture cut at other pixels.
+    virtual bool drawsVectorEdges() const { return false; }
     // Own content bounds in local coordinates (children excluded); nullopt when nothing is drawn.
     virtual std::optional<Rectangle> contentBounds() const { return std::nullopt; }
     // Adds own content and children's bounds under `toSpace` to `bounds`.

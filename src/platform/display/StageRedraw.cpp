@@ -34,8 +34,12 @@ void addMatrix(PictureDigest& digest, const Matrix& m) {
 // Where `object` may draw at `device` (its content and its visible children), grown by the reach
 // of any filters inside: tighter than its bounds where a picture is mostly clear (a fading
 // cloud on a stage-sized picture marks only where the cloud is).
-void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pixelScale, std::optional<Rectangle>& bounds) {
+// `vectorEdges` becomes true when Cairo draws vector edges there (a kept picture is drawn from
+// its pixels).
+void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pixelScale, std::optional<Rectangle>& bounds,
+                    bool& vectorEdges) {
     if (!object.visible() || object.isMask()) return;
+    if (object.pictureCache() == nullptr && object.drawsVectorEdges()) vectorEdges = true;
     std::optional<Rectangle> own;
     const auto* bitmap = object.asBitmap();
     const PixelCoverage* coverage = bitmap && bitmap->bitmapData() ? bitmap->bitmapData()->coverage() : nullptr;
@@ -48,7 +52,9 @@ void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pi
     } else if (const auto* container = object.asContainer()) {
         if (auto content = object.contentBounds()) own = device.transformRect(*content);
         for (const auto& child : container->children()) {
-            addDrawnBounds(*child, Matrix::product(child->matrix(), device), pixelScale, own);
+            bool childEdges = false;
+            addDrawnBounds(*child, Matrix::product(child->matrix(), device), pixelScale, own, childEdges);
+            vectorEdges = vectorEdges || (childEdges && object.pictureCache() == nullptr);
         }
     } else {
         object.collectBounds(device, own);
@@ -149,13 +155,15 @@ void StageRedraw::collect(const DisplayObject& object, const Matrix& parentDevic
 void StageRedraw::addUnit(const DisplayObject& object, const Matrix& parentDevice, const Matrix& device,
                           std::uint64_t digest, bool contentOnly, double pixelScale) {
     std::optional<Rectangle> bounds;
+    bool vectorEdges = false;
     if (contentOnly) {
         if (auto own = object.contentBounds()) bounds = device.transformRect(*own);
+        vectorEdges = object.drawsVectorEdges();
     } else {
-        addDrawnBounds(object, device, pixelScale, bounds);
+        addDrawnBounds(object, device, pixelScale, bounds, vectorEdges);
     }
     if (!bounds) return;
-    Unit unit{&object, 0, parentDevice, {}, contentOnly, false, false, -1, 0, 0};
+    Unit unit{&object, 0, parentDevice, {}, contentOnly, false, false, -1, 0, 0, vectorEdges};
     double marginX = EDGE_PIXELS, marginY = EDGE_PIXELS;
     if (!contentOnly) {
         for (const auto& filter : object.filters()) {
@@ -271,6 +279,7 @@ void StageRedraw::gatherAreas() {
     bool gathered = false;
     for (int cell = CELL; cell <= 4 * CELL && !gathered; cell *= 2) gathered = gatherOnGrid(cell);
     if (gathered) {
+        shrinkToMarks();
         growAroundSpreadingUnits();
         long drawn = 0;
         for (const Area& area : areas_) drawn += static_cast<long>(area.width()) * area.height();
@@ -312,6 +321,23 @@ bool StageRedraw::gatherOnGrid(int cell) {
         }
     }
     return true;
+}
+
+void StageRedraw::shrinkToMarks() {
+    for (Area& area : areas_) {
+        // Cairo's vector edges come out exactly as in the whole frame in parts cut on the grid.
+        const bool vectorEdges = std::any_of(units_.begin(), units_.end(),
+                                             [&](const Unit& unit) { return unit.vectorEdges && unit.box.intersects(area); });
+        if (vectorEdges) continue;
+        Area held{area.right, area.bottom, area.left, area.top};
+        for (const Area& box : marked_) {
+            if (!box.intersects(area)) continue;
+            held = {std::min(held.left, std::max(box.left, area.left)), std::min(held.top, std::max(box.top, area.top)),
+                    std::max(held.right, std::min(box.right, area.right)), std::max(held.bottom, std::min(box.bottom, area.bottom))};
+        }
+        // Every area came from a marked cell, so it holds some marked pixels.
+        area = held;
+    }
 }
 
 void StageRedraw::growAroundSpreadingUnits() {

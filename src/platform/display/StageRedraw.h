@@ -18,7 +18,9 @@ class Stage;
 // every container that draws as one (it fades, is tinted, filtered, masked or kept as a
 // picture). Each has a digest of what decides its pixels and a pixel box. Something new, gone,
 // changed, moved or drawn in another order marks its old and new boxes; the marked boxes,
-// gathered on a grid into a few areas, are drawn again, each area holding the pixels a full
+// gathered on a grid into a few areas, each shrunk to the marked pixels it holds (unless Cairo
+// draws vector edges in it, which come out as in the whole frame only in parts cut on the
+// grid), are drawn again, each area holding the pixels a full
 // drawing would give there (pictures, fills and lines exactly; a stroke Cairo draws, a shape's
 // outline, may round its edge pixels a step differently in a part of the frame). Content that cannot tell whether it changed (its version is always new) is drawn
 // again every frame; the drawing is never stale.
@@ -69,6 +71,7 @@ private:
         // frame's segment list (none: the box).
         int firstSegment;
         int segments;
+        bool vectorEdges;   // Cairo draws vector edges in it (a live shape or text)
     };
     struct Key {
         const DisplayObject* object;
@@ -85,6 +88,8 @@ private:
     void addSegments(const DisplayObject& object, const Matrix& device, Unit& unit);
     void gatherAreas();
     bool gatherOnGrid(int cell);
+    // Each area shrinks to the marked pixels it holds: a cell is mostly unmarked at its edges.
+    void shrinkToMarks();
     void growAroundSpreadingUnits();
     void drawAreas(BitmapData& frame);
     void drawArea(BitmapData& frame, const Area& area);

@@ -64,6 +64,7 @@ public:
     int numLines() const;
 
     std::optional<Rectangle> contentBounds() const override;
+    bool drawsVectorEdges() const override { return true; }
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     bool isInteractive() const override { return true; }
     std::uint64_t contentVersion() const override { return version_; }

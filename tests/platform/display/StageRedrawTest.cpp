@@ -246,3 +246,43 @@ TEST(StageRedrawTest, ALongDiagonalLineMarksLittleMoreThanItself) {
         EXPECT_LE(largest, 1) << steps << " steps";
     }
 }
+
+// A small bitmap moving redraws little more than where it was and is, not the grid cells around
+// it; where a live shape's edges are in an area, the area keeps to the grid, where Cairo's edges
+// come out as in the whole frame.
+TEST(StageRedrawTest, AreasShrinkToWhatChangedUnlessCairoDrawsEdgesThere) {
+    Scene scene;
+    auto pebblePixels = std::make_shared<BitmapData>(6, 6, true, 0, Scene::SCALE);
+    pebblePixels->fillRect({1, 1, 4, 4}, 0xFFD0C0A0);
+    auto pebble = std::make_shared<Bitmap>(pebblePixels);
+    pebble->setPosition(600, 30);  // far from the shapes
+    scene.layer->addChild(pebble);
+    BitmapData redrawn(700, 525, false, 0xFF000000, Scene::SCALE), whole(700, 525, false, 0xFF000000, Scene::SCALE);
+    StageRedraw redraw;
+    redraw.render(*scene.stage, redrawn);
+    redraw.render(*scene.stage, redrawn);
+    auto drawn = [&] {
+        long pixels = 0;
+        for (const StageRedraw::Area& area : redraw.areas()) pixels += static_cast<long>(area.width()) * area.height();
+        return pixels;
+    };
+    pebble->setX(601);
+    redraw.render(*scene.stage, redrawn);
+    // The old and the new box (7 x 6 units at 1.5) with their edge pixels: far less than a cell.
+    EXPECT_GT(drawn(), 0);
+    EXPECT_LT(drawn(), StageRedraw::CELL * StageRedraw::CELL / 2);
+    scene.stage->renderTo(whole);
+    EXPECT_EQ(sameAs(redrawn, whole), "");
+
+    // Next to the rock's outline, the area is whole cells.
+    pebble->setPosition(300, 200);
+    redraw.render(*scene.stage, redrawn);
+    pebble->setX(301);
+    redraw.render(*scene.stage, redrawn);
+    for (const StageRedraw::Area& area : redraw.areas()) {
+        EXPECT_EQ(area.left % StageRedraw::CELL, 0);
+        EXPECT_EQ(area.top % StageRedraw::CELL, 0);
+    }
+    scene.stage->renderTo(whole);
+    EXPECT_EQ(sameAs(redrawn, whole), "");
+}
