@@ -128,6 +128,8 @@ public:
     // Whether its own drawing is Cairo's vector work (fills, outlines, glyphs), whose edge pixels
     // may round a step differently in a part of a picture cut at other pixels.
     virtual bool drawsVectorEdges() const { return false; }
+    // Whether it is certain to leave every pixel as it was (a leaf with nothing but clear paint).
+    virtual bool drawsNothing() const { return false; }
     // Own content bounds in local coordinates (children excluded); nullopt when nothing is drawn.
     virtual std::optional<Rectangle> contentBounds() const { return std::nullopt; }
     // Adds own content and children's bounds under `toSpace` to `bounds`.

@@ -329,9 +329,20 @@ void Graphics::setLine(cairo_t* cr, const Line& line, double pixelScale) {
 }
 
 
+bool Graphics::showsAnything() const {
+    for (const Element& e : elements_) {
+        if (e.fill && e.path.size() > 1 && (e.fill->gradient || e.fill->alpha > 0)) return true;
+        for (const Stroke& s : e.strokes) {
+            if (s.path.size() >= 2 && (s.line.gradient || s.line.alpha > 0)) return true;
+        }
+    }
+    return false;
+}
+
 void Graphics::render(cairo_t* cr, double pixelScale) const {
     for (const Element& e : elements_) {
-        if (e.fill && e.path.size() > 1) {
+        // Clear paint over anything leaves it as it was: Cairo would still composite every pixel.
+        if (e.fill && e.path.size() > 1 && (e.fill->gradient || e.fill->alpha > 0)) {
             replay(cr, e.path);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             if (e.fill->gradient) {
@@ -349,7 +360,7 @@ void Graphics::render(cairo_t* cr, double pixelScale) const {
             }
         }
         for (const Stroke& s : e.strokes) {
-            if (s.path.size() < 2) continue;
+            if (s.path.size() < 2 || (!s.line.gradient && !(s.line.alpha > 0))) continue;
             replay(cr, s.path);
             setLine(cr, s.line, pixelScale);
             if (s.line.gradient) {

@@ -61,6 +61,9 @@ public:
     static Matrix createGradientBox(double width, double height, double radians = 0, double tx = 0, double ty = 0);
 
     bool isEmpty() const { return elements_.empty(); }
+    // Whether any fill or line shows at all: a bounds outline or a marker is a clear fill, which
+    // gives its size and draws nothing (and is not drawn).
+    bool showsAnything() const;
     // A new value after every change of the drawing.
     std::uint64_t version() const { return version_; }
     // Bounds of fills and strokes (strokes by half their thickness), nullopt when nothing is drawn.

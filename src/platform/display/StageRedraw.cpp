@@ -56,7 +56,7 @@ void addDrawnBounds(const DisplayObject& object, const Matrix& device, double pi
             addDrawnBounds(*child, Matrix::product(child->matrix(), device), pixelScale, own, childEdges);
             vectorEdges = vectorEdges || (childEdges && object.pictureCache() == nullptr);
         }
-    } else {
+    } else if (!object.drawsNothing()) {
         object.collectBounds(device, own);
     }
     if (!own) return;

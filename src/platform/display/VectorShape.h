@@ -11,7 +11,8 @@ public:
     const Graphics& graphics() const { return graphics_; }
 
     std::optional<Rectangle> contentBounds() const override { return graphics_.bounds(); }
-    bool drawsVectorEdges() const override { return !graphics_.isEmpty(); }
+    bool drawsVectorEdges() const override { return graphics_.showsAnything(); }
+    bool drawsNothing() const override { return !graphics_.showsAnything(); }
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
     std::uint64_t contentVersion() const override { return graphics_.version(); }

@@ -185,6 +185,17 @@ TEST(StageRedrawTest, DrawsOnlyAroundWhatChangedAndWholeWhenTheFrameWasDrawnInto
     scene.weed->setRotation(30);
     redraw.render(*scene.stage, frame);
     EXPECT_TRUE(redraw.areas().empty());
+    // Nor does a shape of clear paint (a bounds outline), which still gives its size.
+    auto outline = std::make_shared<VectorShape>();
+    outline->graphics().beginFill(0x000000, 0);
+    outline->graphics().drawRect(-25, -30, 50, 30);
+    outline->setPosition(400, 300);
+    scene.layer->addChild(outline);
+    redraw.render(*scene.stage, frame);
+    outline->setRotation(20);
+    redraw.render(*scene.stage, frame);
+    EXPECT_TRUE(redraw.areas().empty());
+    EXPECT_NEAR(outline->getBounds(outline.get()).width, 50, 1e-9);
 
     frame.fillRect({0, 0, 50, 50}, 0xFFFF0000);
     redraw.render(*scene.stage, frame);
