@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Rectangle.h"
+
 namespace boltreef::platform::display {
 
 void LineRaster::stroke(const std::vector<Point>& points, double width, std::uint32_t rgb, double alpha, const PixelBuffer& target,
@@ -10,13 +12,8 @@ void LineRaster::stroke(const std::vector<Point>& points, double width, std::uin
     if (points.empty() || !(width > 0) || !(alpha > 0)) return;
     radius_ = width / 2;
     reach_ = radius_ + 0.5;
-    double minX = points.front().x, maxX = minX, minY = points.front().y, maxY = minY;
-    for (const Point& p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const Rectangle around = Rectangle::around(points);
+    const double minX = around.left(), maxX = around.right(), minY = around.top(), maxY = around.bottom();
     // Far off or not a number: nothing to draw that the clip would keep.
     constexpr double FAR = 1 << 24;
     if (!(minX > -FAR && maxX < FAR && minY > -FAR && maxY < FAR && reach_ < FAR)) return;

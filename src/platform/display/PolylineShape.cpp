@@ -29,15 +29,9 @@ std::uint64_t PolylineShape::contentVersion() const {
 
 std::optional<Rectangle> PolylineShape::contentBounds() const {
     if (points_.empty()) return std::nullopt;
-    double left = points_.front().x, right = left, top = points_.front().y, bottom = top;
-    for (const Point& p : points_) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const Rectangle around = Rectangle::around(points_);
     const double half = thickness_ / 2;
-    return Rectangle{left - half, top - half, right - left + thickness_, bottom - top + thickness_};
+    return Rectangle{around.x - half, around.y - half, around.width + thickness_, around.height + thickness_};
 }
 
 // Straight onto the pixels when the transform keeps circles round (a turn and one scale): Cairo's

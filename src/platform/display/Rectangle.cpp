@@ -20,6 +20,18 @@ Rectangle Rectangle::intersection(const Rectangle& other) const {
     return fromEdges(l, t, r, b);
 }
 
+Rectangle Rectangle::around(const std::vector<Point>& points) {
+    if (points.empty()) return {};
+    double l = points.front().x, r = l, t = points.front().y, b = t;
+    for (const Point& p : points) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    return fromEdges(l, t, r, b);
+}
+
 void Rectangle::include(const Point& p) {
     double l = std::min(left(), p.x);
     double t = std::min(top(), p.y);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/display/Point.h"
 
 namespace boltreef::platform::display {
@@ -27,6 +29,8 @@ struct Rectangle {
     bool intersects(const Rectangle& other) const { return !intersection(other).isEmpty(); }
     // Grows the rectangle to hold the point.
     void include(const Point& p);
+    // The smallest rectangle holding the points (empty when there are none).
+    static Rectangle around(const std::vector<Point>& points);
     static Rectangle fromEdges(double left, double top, double right, double bottom) {
         return {left, top, right - left, bottom - top};
     }
