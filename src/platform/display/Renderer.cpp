@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/AffineBlit.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/FilteredPictures.h"
@@ -151,6 +152,7 @@ void Renderer::renderWithEffects(const DisplayObject& object, const Matrix& devi
             return;
         }
         if (totalAlpha >= 1) return renderBody(object, device);
+        if (paintFadedBitmap(object, device, totalAlpha)) return;
         if (!beginClippedGroup(object, device)) return;
         renderBody(object, device);
         paintGroup(totalAlpha);
@@ -277,6 +279,41 @@ bool Renderer::directTarget(PixelBuffer& pixels, int& originX, int& originY, Pix
 
 void Renderer::markWritten() { cairo_surface_mark_dirty(cairo_get_group_target(cr_)); }
 
+bool Renderer::alphaMask(double alpha, std::uint8_t& mask) {
+    // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
+    // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
+    if (!(alpha > 255.0 / 65535.0)) return false;
+    mask = alpha >= 65280.0 / 65535.0 ? std::uint8_t{255}
+                                      : static_cast<std::uint8_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8);
+    return true;
+}
+
+bool Renderer::paintFadedBitmap(const DisplayObject& object, const Matrix& device, double alpha) {
+    if (object.pictureCache() != nullptr) return false;
+    const DisplayObject* leaf = &object;
+    Matrix leafDevice = device;
+    if (object.asBitmap() == nullptr) {
+        // A container holding nothing but one plain bitmap (how a picture is usually placed).
+        const auto* container = object.asContainer();
+        if (container == nullptr || container->children().size() != 1 || object.contentBounds()) return false;
+        const DisplayObject& child = *container->children().front();
+        if (!child.visible() || child.isMask() || child.alpha() != 1 || !child.colorTransform().isIdentity() ||
+            !child.filters().empty() || child.mask() != nullptr || child.pictureCache() != nullptr) {
+            return false;
+        }
+        leaf = &child;
+        leafDevice = Matrix::product(child.matrix(), device);
+    }
+    const Bitmap* bitmap = leaf->asBitmap();
+    if (bitmap == nullptr) return false;
+    // The group it would be drawn into: its bounds and a pixel more, within the clip.
+    int x, y, w, h;
+    if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return true;
+    std::uint8_t mask = 0;
+    if (!alphaMask(alpha, mask)) return true;
+    return bitmap->renderFaded(*this, leafDevice, x, y, w, h, mask);
+}
+
 bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
     cairo_format_t pictureFormat{};
     int pictureLeft = 0, pictureTop = 0;
@@ -284,11 +321,8 @@ bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y,
     PixelBuffer to{};
     int originX = 0, originY = 0;
     if (!directTarget(to, originX, originY)) return false;
-    // Cairo's own rule: the alpha becomes a 16-bit colour whose high byte masks; at or above
-    // 0xff00 it paints plainly, at or below 0x00ff not at all (a NaN draws nothing here either).
-    if (!(alpha > 255.0 / 65535.0)) return true;
-    const auto mask = alpha >= 65280.0 / 65535.0 ? std::uint8_t{255}
-                                                 : static_cast<std::uint8_t>(static_cast<std::uint16_t>(alpha * 65535.0 + 0.5) >> 8);
+    std::uint8_t mask = 0;
+    if (!alphaMask(alpha, mask)) return true;
     // The picture's pixel (px, py) lands on the coordinates (px + x + pictureLeft, py + y + pictureTop).
     const int shiftX = x + pictureLeft, shiftY = y + pictureTop;
     int left = 0, top = 0, right = cairo_image_surface_get_width(picture), bottom = cairo_image_surface_get_height(picture);

@@ -64,6 +64,9 @@ public:
     // is its clip. After writing to them, markWritten().
     bool directTarget(PixelBuffer& pixels, int& originX, int& originY, PixelBox* clip = nullptr);
     void markWritten();
+    // Cairo's rule for painting at `alpha`: the 8-bit mask it lays pixels over with; false when
+    // nothing would be painted.
+    static bool alphaMask(double alpha, std::uint8_t& mask);
     // Pixel-aligned device rectangle covering `object` at `device`, grown by `margin` pixels,
     // clipped to the target. False when empty.
     bool deviceBounds(const DisplayObject& object, const Matrix& device, double marginX, double marginY, int& x,
@@ -73,6 +76,10 @@ private:
     void renderWithEffects(const DisplayObject& object, const Matrix& device, double alpha, const ColorTransform& ct,
                            bool withFilters, bool withMask);
     void renderMasked(const DisplayObject& object, const Matrix& device);
+    // A faded bitmap (or a container holding just one) laid straight over the target at `alpha`,
+    // with the pixels drawing it into a group and painting that would give, at a fraction of the
+    // cost (no group surface). False when it must go through a group.
+    bool paintFadedBitmap(const DisplayObject& object, const Matrix& device, double alpha);
     // Ends the group begun last and paints it at `alpha` (the matrix as it was when it began).
     void paintGroup(double alpha);
     // What decides the picture of `object` drawn through its filters into the layer (x, y, w, h).

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -295,4 +298,69 @@ TEST(StageRenderTest, ChildColourTransformsAndButtonPicturesShow) {
     EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF0000FFu);
     stage->pointerMove(25, 5);
     EXPECT_EQ(stage->capture(1)->getPixel32(25, 5), 0xFF00FF00u);  // the over picture
+}
+
+// A faded picture (or a container holding just one) is laid straight over what is under it: the
+// pixels must be those of drawing it into a group and painting the group at its alpha, which is
+// what a container with anything more in it still does.
+TEST(BitmapDataTest, FadedPicturesGiveTheirGroupsPixels) {
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    auto picture = [&](bool opaque) {
+        auto data = std::make_shared<BitmapData>(21, 14, !opaque, 0, 1.5);
+        for (int y = 0; y < data->pixelHeight(); ++y) {
+            for (int x = 0; x < data->pixelWidth(); ++x) {
+                const std::uint32_t a = opaque ? 255 : (x + y) % 5 == 0 ? 0 : next() >> 24;
+                auto channel = [&] { return (next() >> 24) * a / 255; };
+                data->setPixel32(x, y, a << 24 | channel() << 16 | channel() << 8 | channel());
+            }
+        }
+        return data;
+    };
+    const auto translucent = picture(false), opaque = picture(true);
+    auto under = std::make_shared<BitmapData>(120, 90, false, 0xFF000000, 1.5);
+    for (int y = 0; y < under->pixelHeight(); ++y) {
+        for (int x = 0; x < under->pixelWidth(); ++x) under->setPixel32(x, y, 0xFF000000u | (x * 2) << 16 | (y * 2) << 8 | 0x60);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObject&)> place;
+        bool opaque, smooth, bare;
+    };
+    const Case cases[] = {
+        {"on whole pixels", [](DisplayObject& o) { o.setPosition(10, 12); }, false, false, false},
+        {"on whole pixels, part off the target", [](DisplayObject& o) { o.setPosition(-4, 82); }, false, false, false},
+        {"opaque, on whole pixels", [](DisplayObject& o) { o.setPosition(30, 20); }, true, false, false},
+        {"between pixels", [](DisplayObject& o) { o.setPosition(10.3, 12.6); }, false, true, false},
+        {"turned", [](DisplayObject& o) { o.setPosition(40, 30); o.setRotation(33); }, false, true, false},
+        {"turned, opaque, not smoothed", [](DisplayObject& o) { o.setPosition(40, 30); o.setRotation(-70); }, true, false, false},
+        {"scaled up", [](DisplayObject& o) { o.setPosition(20.5, 10); o.setScaleX(2.7); o.setScaleY(1.9); }, false, true, false},
+        {"scaled down", [](DisplayObject& o) { o.setPosition(50, 50); o.setScaleX(0.4); o.setScaleY(0.6); }, false, true, false},
+        {"a bare bitmap, turned", [](DisplayObject& o) { o.setPosition(60.25, 20); o.setRotation(12); }, false, true, true},
+    };
+    for (const Case& c : cases) {
+        for (double alpha : {0.5, 0.07, 0.9999, 0.003}) {
+            SCOPED_TRACE(std::string(c.what) + ", alpha " + std::to_string(alpha));
+            BitmapData straight(120, 90, false, 0xFF000000, 1.5), grouped(120, 90, false, 0xFF000000, 1.5);
+            for (BitmapData* target : {&straight, &grouped}) {
+                auto bitmap = std::make_shared<Bitmap>(c.opaque ? opaque : translucent, c.smooth);
+                auto faded = std::make_shared<DisplayContainer>();
+                faded->addChild(bitmap);
+                // Anything more in the container (here a container with nothing in it) needs the group.
+                if (target == &grouped) faded->addChild(std::make_shared<DisplayContainer>());
+                DisplayObject& placed = c.bare && target == &straight ? static_cast<DisplayObject&>(*bitmap) : *faded;
+                c.place(c.bare ? static_cast<DisplayObject&>(*bitmap) : *faded);
+                placed.setAlpha(alpha);
+                auto root = std::make_shared<DisplayContainer>();
+                root->addChild(std::make_shared<Bitmap>(under));
+                root->addChild(c.bare && target == &straight ? std::static_pointer_cast<DisplayObject>(bitmap) : faded);
+                target->draw(*root);
+            }
+            int differing = 0;
+            for (int y = 0; y < straight.pixelHeight(); ++y) {
+                for (int x = 0; x < straight.pixelWidth(); ++x) differing += straight.getPixel32(x, y) != grouped.getPixel32(x, y);
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }

@@ -107,6 +107,10 @@ TEST(StageRedrawTest, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
         {"a shape is redrawn", [](Scene& s) { s.weed->graphics().drawCircle(340, 230, 12); }},
         {"a faded group changes inside", [](Scene& s) { s.shell->setX(15); }},
         {"a group fades", [](Scene& s) { s.group->setAlpha(0.2); }},
+        {"a turned picture fades and moves", [](Scene& s) {
+             s.ball->setAlpha(0.45);
+             s.ball->setX(s.ball->x() + 2.3);
+         }},
         {"two overlapping parts swap", [](Scene& s) { s.layer->swapChildren(s.rock.get(), s.weed.get()); }},
         {"a part goes", [](Scene& s) { s.layer->removeChild(s.rock); }},
         {"a part comes", [](Scene& s) { s.layer->addChildAt(disc(310, 190, 30, 0xB04A5A), 1); }},
