@@ -293,16 +293,21 @@ bool Renderer::paintFadedBitmap(const DisplayObject& object, const Matrix& devic
     const DisplayObject* leaf = &object;
     Matrix leafDevice = device;
     if (object.asBitmap() == nullptr) {
-        // A container holding nothing but one plain bitmap (how a picture is usually placed).
+        // A container showing nothing but one plain bitmap (how a picture is usually placed).
         const auto* container = object.asContainer();
-        if (container == nullptr || container->children().size() != 1 || object.contentBounds()) return false;
-        const DisplayObject& child = *container->children().front();
-        if (!child.visible() || child.isMask() || child.alpha() != 1 || !child.colorTransform().isIdentity() ||
-            !child.filters().empty() || child.mask() != nullptr || child.pictureCache() != nullptr) {
+        if (container == nullptr || object.contentBounds()) return false;
+        const DisplayObject* shown = nullptr;
+        for (const auto& child : container->children()) {
+            if (!child->visible() || child->isMask()) continue;
+            if (shown != nullptr) return false;
+            shown = child.get();
+        }
+        if (shown == nullptr || shown->alpha() != 1 || !shown->colorTransform().isIdentity() || !shown->filters().empty() ||
+            shown->mask() != nullptr || shown->pictureCache() != nullptr) {
             return false;
         }
-        leaf = &child;
-        leafDevice = Matrix::product(child.matrix(), device);
+        leaf = shown;
+        leafDevice = Matrix::product(shown->matrix(), device);
     }
     const Bitmap* bitmap = leaf->asBitmap();
     if (bitmap == nullptr) return false;

@@ -326,6 +326,7 @@ TEST(BitmapDataTest, FadedPicturesGiveTheirGroupsPixels) {
         const char* what;
         std::function<void(DisplayObject&)> place;
         bool opaque, smooth, bare;
+        bool hiddenParts = false;  // hidden parts beside the picture draw nothing and change nothing
     };
     const Case cases[] = {
         {"on whole pixels", [](DisplayObject& o) { o.setPosition(10, 12); }, false, false, false},
@@ -337,6 +338,7 @@ TEST(BitmapDataTest, FadedPicturesGiveTheirGroupsPixels) {
         {"scaled up", [](DisplayObject& o) { o.setPosition(20.5, 10); o.setScaleX(2.7); o.setScaleY(1.9); }, false, true, false},
         {"scaled down", [](DisplayObject& o) { o.setPosition(50, 50); o.setScaleX(0.4); o.setScaleY(0.6); }, false, true, false},
         {"a bare bitmap, turned", [](DisplayObject& o) { o.setPosition(60.25, 20); o.setRotation(12); }, false, true, true},
+        {"beside hidden parts", [](DisplayObject& o) { o.setPosition(10.3, 12.6); }, false, true, false, true},
     };
     for (const Case& c : cases) {
         for (double alpha : {0.5, 0.07, 0.9999, 0.003}) {
@@ -348,6 +350,11 @@ TEST(BitmapDataTest, FadedPicturesGiveTheirGroupsPixels) {
                 faded->addChild(bitmap);
                 // Anything more in the container (here a container with nothing in it) needs the group.
                 if (target == &grouped) faded->addChild(std::make_shared<DisplayContainer>());
+                if (c.hiddenParts) {
+                    auto hidden = rect(0, 0, 30, 30, 0xFF00FF);
+                    hidden->setVisible(false);
+                    faded->addChildAt(hidden, 0);
+                }
                 DisplayObject& placed = c.bare && target == &straight ? static_cast<DisplayObject&>(*bitmap) : *faded;
                 c.place(c.bare ? static_cast<DisplayObject&>(*bitmap) : *faded);
                 placed.setAlpha(alpha);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/cache/BitmapUtil.h"
 #include "game/location/LocationTemplates.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/TextField.h"
 
@@ -15,6 +17,16 @@ PointsRenderer::PointsRenderer(int points) : DisplayObjectRenderer(LocationTempl
     if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(picture.getChildByName(TEXT_FIELD))) {
         field->setText("+" + std::to_string(points_));
         field->textWidth();  // laid out now rather than in the first frame that draws it
+    }
+    // It rises and fades for a second: drawn once into a picture, each frame then lays that over
+    // the scene instead of compositing live text and a rounded shape. The live parts stay, hidden,
+    // as what the picture shows.
+    const platform::display::Rectangle bounds = engine::cache::BitmapUtil::calculateIntBounds(picture);
+    auto shown = engine::cache::BitmapUtil::convertToBitmap(picture, bounds);
+    if (shown) {
+        shown->setPosition(bounds.left(), bounds.top());
+        for (const auto& part : picture.children()) part->setVisible(false);
+        picture.addChild(shown);
     }
     prepareFrameListener(bindOnce(rise_, &PointsRenderer::rise));
 }
