@@ -32,6 +32,8 @@ class AnimatedClip : public DisplayContainer {
 public:
     AnimatedClip() = default;
 
+    bool isAnimatedClip() const override { return true; }
+
     // --- building the timeline (the symbol library) ---
     // Registers a child the timeline places; it shows only on frames that place it.
     int addInstance(std::shared_ptr<DisplayObject> child);

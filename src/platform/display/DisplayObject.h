@@ -125,6 +125,7 @@ public:
     virtual const DisplayContainer* asContainer() const { return nullptr; }
     virtual const Bitmap* asBitmap() const { return nullptr; }
     virtual const PolylineShape* asPolyline() const { return nullptr; }
+    virtual bool isAnimatedClip() const { return false; }
     // Whether its own drawing is Cairo's vector work (fills, outlines, glyphs), whose edge pixels
     // may round a step differently in a part of a picture cut at other pixels.
     virtual bool drawsVectorEdges() const { return false; }

@@ -112,14 +112,15 @@ void Stage::advanceFrame() {
         const DisplayContainer* container = pending.back();
         pending.pop_back();
         for (const auto& child : container->children()) {
-            if (auto clip = std::dynamic_pointer_cast<AnimatedClip>(child)) clips.push_back(std::move(clip));
+            if (child->isAnimatedClip()) clips.push_back(std::static_pointer_cast<AnimatedClip>(child));
             if (auto* c = child->asContainer(); c && c->numChildren() > 0) {
                 pending.push_back(c);
             }
         }
     }
     for (auto& clip : clips) {
-        if (clip->isPlaying() && clip->stage() == this) clip->advanceTimeline();
+        // Still on this stage: an earlier clip's frame may have taken it away.
+        if (clip->isPlaying() && clip->root() == this) clip->advanceTimeline();
     }
     clips.clear();
     Event enterFrame(Event::ENTER_FRAME);
