@@ -128,7 +128,7 @@ void AnimatedClip::showFrame(int frame, bool force) {
         } else {
             addChildAt(child, std::min(index, numChildren()));
             // A clip that comes on stage again starts from its beginning.
-            if (auto* clip = dynamic_cast<AnimatedClip*>(child.get())) clip->gotoAndPlay(1);
+            if (child->isAnimatedClip()) static_cast<AnimatedClip&>(*child).gotoAndPlay(1);
         }
         child->setMatrix(p.matrix);
         child->setColorTransform(p.colorTransform);
