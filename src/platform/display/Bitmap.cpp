@@ -76,25 +76,32 @@ Matrix Bitmap::pixelsToDevice(const Matrix& device) const {
     return Matrix::product(Matrix{inv, 0, 0, inv, 0, 0}, device);
 }
 
-bool Bitmap::renderFaded(Renderer& renderer, const Matrix& device, const Renderer::PixelBox& box, double alpha) const {
+bool Bitmap::renderFaded(Renderer& renderer, const Matrix& device, int x, int y, int width, int height, std::uint8_t alpha) const {
     if (!data_) return true;
-    const Matrix m = pixelsToDevice(device);
-    // The group would hold the picture's own pixels inside the box.
-    if (onWholePixels(m)) return renderer.paintDirect(data_->surface(), alpha, static_cast<int>(m.tx), static_cast<int>(m.ty), &box);
     PixelBuffer to{};
     int originX = 0, originY = 0;
     if (!renderer.directTarget(to, originX, originY)) return false;
-    std::uint8_t mask = 0;
-    if (!Renderer::alphaMask(alpha, mask)) return true;
-    // The group's pixels: the samples over clear, in a buffer kept from draw to draw.
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    thread_local std::vector<std::uint32_t> group;
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (group.size() < size) group.resize(size);
-    std::fill_n(group.begin(), size, 0u);
-    const PixelBuffer samples{group.data(), width, height, width, false};
-    resampled_.draw(lookOf(*data_), pixelsOf(*data_), samples, m, smoothing_ || renderer.smoothing(), box.left, box.top);
-    AffineBlit::paintWithAlpha(samples, to, box.left - originX, box.top - originY, mask);
+    const PixelBuffer from = pixelsOf(*data_);
+    const Matrix m = pixelsToDevice(device);
+    if (onWholePixels(m)) {
+        // The group would hold the picture's own pixels inside (x, y, width, height).
+        const int left = std::max(0, x - static_cast<int>(m.tx)), top = std::max(0, y - static_cast<int>(m.ty));
+        const int right = std::min(from.width, x + width - static_cast<int>(m.tx));
+        const int bottom = std::min(from.height, y + height - static_cast<int>(m.ty));
+        if (right <= left || bottom <= top) return true;
+        const PixelBuffer part{from.pixels + static_cast<std::ptrdiff_t>(top) * from.stride + left, right - left, bottom - top,
+                               from.stride, from.opaque};
+        AffineBlit::paintWithAlpha(part, to, left + static_cast<int>(m.tx) - originX, top + static_cast<int>(m.ty) - originY, alpha);
+    } else {
+        // The group's pixels: the samples over clear, in a buffer kept from draw to draw.
+        thread_local std::vector<std::uint32_t> group;
+        const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (group.size() < size) group.resize(size);
+        std::fill_n(group.begin(), size, 0u);
+        const PixelBuffer samples{group.data(), width, height, width, false};
+        resampled_.draw(lookOf(*data_), from, samples, m, smoothing_ || renderer.smoothing(), x, y);
+        AffineBlit::paintWithAlpha(samples, to, x - originX, y - originY, alpha);
+    }
     renderer.markWritten();
     return true;
 }

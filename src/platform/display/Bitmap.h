@@ -1,9 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/ResampledPicture.h"
 
 namespace boltreef::platform::display {
@@ -23,10 +23,11 @@ public:
     std::optional<Rectangle> contentBounds() const override;
     void renderContent(Renderer& renderer, const Matrix& device) const override;
     std::uint64_t contentVersion() const override;
-    // Laid over the renderer's target at `device` at `alpha`, within `box` only: what drawing it
-    // into a clear group of those pixels and painting the group at that alpha gives. False
-    // (nothing done) when the target's pixels cannot be written straight.
-    bool renderFaded(Renderer& renderer, const Matrix& device, const Renderer::PixelBox& box, double alpha) const;
+    // Laid over the renderer's target at `device` with Cairo's 8-bit `alpha` mask, within the
+    // pixels (x, y, width, height) only: what drawing it into a clear group of those pixels and
+    // painting the group at that alpha gives. False (nothing done) when the target's pixels
+    // cannot be written straight.
+    bool renderFaded(Renderer& renderer, const Matrix& device, int x, int y, int width, int height, std::uint8_t alpha) const;
     // Whether it is drawn from samples kept for the transform it keeps being drawn through.
     bool keepsSamples() const { return resampled_.kept(); }
     int keptLooks() const { return resampled_.keptLooks(); }

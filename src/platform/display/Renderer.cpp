@@ -314,7 +314,9 @@ bool Renderer::paintFadedBitmap(const DisplayObject& object, const Matrix& devic
     // The group it would be drawn into: its bounds and a pixel more, within the clip.
     int x, y, w, h;
     if (!deviceBounds(object, device, 1, 1, x, y, w, h)) return true;
-    return bitmap->renderFaded(*this, leafDevice, PixelBox{x, y, x + w, y + h}, alpha);
+    std::uint8_t mask = 0;
+    if (!alphaMask(alpha, mask)) return true;
+    return bitmap->renderFaded(*this, leafDevice, x, y, w, h, mask);
 }
 
 bool Renderer::paintDirect(cairo_surface_t* picture, double alpha, int x, int y, const PixelBox* part) {
